@@ -1,0 +1,72 @@
+#include "engine/Engine.h"
+
+#include "engine/anim/Tween.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Templates.h"
+#include "engine/async/Task.h"
+#include "engine/nav/Navigation.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Attribution.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/RemoteConfig.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Time.h"
+
+namespace sh {
+
+/// The services that take part in every frame.
+struct Engine::Systems {
+    Container& Services;
+    IHttpClient& Http;
+    sh::Time& Time = Services.Bind<sh::Time>();
+    sh::Input& Input = Services.Bind<sh::Input>();
+    sh::Application& Application = Services.Bind<sh::Application>();
+    TweenSystem& Tweens = Services.Bind<TweenSystem>();
+    Scheduler& Tasks = Services.Bind<Scheduler>();
+    sh::Navigation& Navigation = Services.Bind<sh::Navigation>();
+    sh::Physics& Physics = Services.Bind<sh::Physics>();
+};
+
+Engine::Engine(const Platform& platform) {
+    Container& services = Services();
+    services.BindInstance(platform.Store);
+    services.BindInstance(platform.Http);
+    services.BindInstance(platform.Clock);
+    services.BindInstance(platform.Analytics);
+    services.BindInstance(platform.Device);
+    services.BindInstance<IRemoteConfig>(services.Bind<HttpRemoteConfig>(platform.Http));
+    services.BindInstance<IAttribution>(services.Bind<RecordedAttribution>(platform.Analytics));
+    services.Bind<Assets>(platform.AssetFolders);
+    services.Bind<Templates>();
+    services.Bind<Screen>();
+    _systems = std::make_unique<Systems>(Systems{services, platform.Http});
+    services.ConstructAll();
+}
+
+Engine::~Engine() = default;
+
+void Engine::Step(float measuredDelta) {
+    Systems& systems = *_systems;
+    systems.Time.Advance(measuredDelta);
+    const float delta = systems.Time.Delta();
+    const float unscaledDelta = systems.Time.UnscaledDelta();
+
+    systems.Input.BeginFrame();
+    Guarded([&] { systems.Http.Poll(); });
+    _scene.StartComponents();
+
+    Guarded(systems.Application.OnTick);
+    _scene.UpdateComponents(delta);
+    systems.Tweens.Step(delta, unscaledDelta);
+    systems.Tasks.Step(delta, unscaledDelta);
+
+    systems.Navigation.Step(delta);
+    systems.Physics.Step(delta);
+
+    _scene.LateUpdateComponents(delta);
+
+    _scene.ReleaseRetired();
+}
+
+} // namespace sh

@@ -1,0 +1,18 @@
+#include "engine/platform/Clock.h"
+
+#include <ctime>
+
+namespace sh {
+
+DateTime SystemClock::UtcNow() const {
+    return DateTime::FromUnixSeconds(static_cast<double>(std::time(nullptr)));
+}
+
+DateTime SystemClock::LocalNow() const {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return DateTime({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec});
+}
+
+} // namespace sh
