@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/BaseView.h"
+#include "engine/anim/Tween.h"
+
+namespace sh {
+
+class CopterPointView;
+class GameFlags;
+class LevelSystem;
+class PlayerView;
+class WindowsSystem;
+
+/// The helicopter. It takes the player out of one level and sets him down in the next.
+class CopterView : public BaseView {
+public:
+    Event<> OnCopterLanding;
+    Event<> OnCopterFlew;
+
+    void Describe(Fields& fields) override;
+
+protected:
+    void Construct() override;
+
+private:
+    void StartLocalMoving();
+    void BringPlayer();
+    void PlayerRemove();
+    void EnableCopter();
+    void ClimbPlayer();
+    void PlayerJumpToCopter();
+    void ResetCopter();
+
+    void StartRotor();
+    Tween FlyTo(Vec3 position, float duration);
+    void JumpPlayerTo(Vec3 position);
+    void HoldPlayer();
+    Vec3 SpawnPosition() const;
+
+    Ref<Node> _copterPropeller;
+    Ref<Node> _jumpPoint;
+    Ref<Node> _copterEndPoint;
+    Ref<CopterPointView> _landPointView;
+    Ref<Node> _flyFX;
+    Inject<PlayerView> _player{this};
+    Inject<GameFlags> _flags{this};
+    Inject<WindowsSystem> _windows{this};
+    Inject<LevelSystem> _levelSystem{this};
+    Tween _moveTween;
+    Tween _rotorTween;
+};
+
+} // namespace sh

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/enums/SoftReceivedPlace.h"
+#include "world/points/BuyablePoint.h"
+
+namespace sh {
+
+class AdSystem;
+class CollectableItemsFactory;
+class GameProgress;
+
+/// Gathers money by itself, up to a limit. When full it offers more for an ad.
+class RewardPoint : public BuyablePoint {
+public:
+    void Describe(Fields& fields) override;
+    void SetConfig(const BasePointConfig& config) override;
+    void CompleteBuy(bool byPlayer) override;
+
+    int CurrentReward() const { return _currentReward; }
+    /// What an ad would pay.
+    int GetRewardAmount() const;
+
+private:
+    void OnReadyRewards();
+    void SetRewardProgressText();
+    void OnRewardTriggerEnter(Collider& other);
+    void OnRewardTriggerExit(Collider& other);
+    void ClaimReward();
+    void OpenRewardWindow();
+    void ShowAd();
+    void OnAdCompleted(bool success);
+
+    Ref<InteractiveView> _rewardInteractive;
+    SoftReceivedPlace _softReceivedPlace = SoftReceivedPlace::none;
+    Inject<CollectableItemsFactory> _collectableItemsFactory{this};
+    Inject<AdSystem> _adSystem{this};
+    Ref<GameProgress> _rewardTime;
+    int _rewardCount = 0;
+    int _currentReward = 0;
+};
+
+} // namespace sh
