@@ -11,6 +11,10 @@ namespace sh {
 
 enum class LogLevel { Debug, Info, Warning, Error };
 
+enum class LogStyle { LogMessage, Error, Warning };
+/// The first three are the usual colours of the three styles.
+enum class ColorType { Lime, Red, Orange, Green, Blue, Aqua, Lightblue, Magenta, Brown, Olive, Teal, Purple };
+
 class Log {
 public:
     /// Hears every line, whatever its level. Lines logged by a handler are printed but not raised again.
@@ -20,6 +24,14 @@ public:
     static inline LogLevel PrintLevel = LogLevel::Info;
 
     static void Write(LogLevel level, std::string_view message);
+
+    // Lines with rich-text colours, for a console that shows them.
+    using NamedValues = std::initializer_list<std::pair<std::string_view, std::string_view>>;
+    static void ColorLog(std::string_view value, ColorType color, LogStyle style);
+    static void ColorLog(std::string_view value, LogStyle style);
+    /// One line for each pair.
+    static void ColorLogParams(LogStyle style, ColorType color, NamedValues list);
+    static void ColorLogParams(LogStyle style, NamedValues list);
 
     template <class... Args>
     static void Debug(fmt::format_string<Args...> format, const Args&... args) {
