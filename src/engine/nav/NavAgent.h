@@ -49,8 +49,10 @@ private:
     friend class Navigation;
 
     void Replan();
-    void Walk(float deltaTime, Vec2 sidestep);
-    bool IsWalking() const;
+    float WayLeft() const;
+    void Step(float deltaTime, Vec2 sidestep);
+    Vec2 Advance(Vec2 position, float distance);
+    Vec2 StepAside(Vec2 position, Vec2 push) const;
 
     float _speed = 1;
     float _stoppingDistance = 0;

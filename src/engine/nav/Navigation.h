@@ -36,7 +36,7 @@ private:
 
     void ReplanAfterChange();
     void FindSidesteps();
-    static Vec2 SidestepFrom(const Neighbour& self, const Neighbour& other);
+    static Vec2 SidestepFrom(const Neighbour& self, Vec2 toOther, float room);
 
     Inject<Physics> _physics{this};
     Roster<NavAgent> _agents;

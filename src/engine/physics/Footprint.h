@@ -4,7 +4,7 @@
 
 namespace sh {
 
-/// A collider in the world: an upright prism over a turned rectangle, a disc, or a rectangle with rounded corners.
+/// A collider in the world: an upright prism over a turned rectangle (no radius) or a disc (no size).
 /// Everything here walks on one floor, so that is shape enough for boxes, capsules and spheres.
 struct Footprint {
     Vec2 Center{0};

@@ -1,0 +1,186 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/base/Lists.h"
+#include "engine/physics/Body.h"
+
+namespace sh {
+
+namespace {
+
+bool Intersect(const Rect& a, const Rect& b) {
+    // Not short-circuited: the branches would be unpredictable, and this is the innermost loop.
+    return static_cast<int>(a.Min.x <= b.Max.x) & static_cast<int>(b.Min.x <= a.Max.x) &
+           static_cast<int>(a.Min.y <= b.Max.y) & static_cast<int>(b.Min.y <= a.Max.y);
+}
+
+bool Meet(const Collider& a, const Collider& b) {
+    return (a.IsTrigger() || b.IsTrigger()) && (a.Layer() != 0 || b.Layer() != 0) && &a.GetNode() != &b.GetNode() &&
+           a.GetFootprint().Overlaps(b.GetFootprint());
+}
+
+/// By index, as a handler may add a component.
+template <class Visit>
+void ForComponentsOf(const Collider& collider, Visit visit) {
+    const auto& components = collider.GetNode().Components();
+    for (size_t i = 0; i < components.size(); ++i)
+        if (components[i]->IsRunning())
+            Guarded([&] { visit(*components[i]); });
+}
+
+} // namespace
+
+void Physics::Step(float deltaTime) {
+    RefreshWalls();
+    _bodies.ForEach([&](Body& body) { MoveBody(body, deltaTime); });
+    ReportTriggers();
+}
+
+void Physics::Add(Collider& collider) {
+    const Footprint& footprint = collider.GetFootprint();
+    (collider.IsWall() ? _walls : _sensors).push_back({footprint.Bounds(), &collider, ++_lastSerial, footprint});
+    _wallsVersion += collider.IsWall();
+}
+
+void Physics::Remove(Collider& collider) {
+    const auto isThis = [&](const Entry& entry) { return entry.Shape == &collider; };
+    if (const Entry* sensor = FindIf(_sensors, isThis))
+        _removedWhileReporting.push_back(sensor->Serial);
+    _wallsVersion += static_cast<uint32_t>(std::erase_if(_walls, isThis));
+    std::erase_if(_sensors, isThis);
+    std::erase_if(_pairs, [&](const Pair& pair) { return pair.First == &collider || pair.Second == &collider; });
+}
+
+bool Physics::Refresh(Entry& entry) {
+    const Footprint& footprint = entry.Shape->GetFootprint();
+    if (footprint == entry.Seen)
+        return false;
+    entry.Seen = footprint;
+    entry.Bounds = footprint.Bounds();
+    return true;
+}
+
+// Walls
+
+// A wall that slides or pops up counts as changed once, when it rests, so the ground is not rebuilt every frame.
+void Physics::RefreshWalls() {
+    for (Entry& wall : _walls) {
+        const bool wasMoving = std::exchange(wall.Moved, Refresh(wall));
+        _wallsVersion += wasMoving && !wall.Moved;
+    }
+}
+
+std::vector<Footprint> Physics::WallsThatStop(Blocks whom) const {
+    std::vector<Footprint> footprints;
+    for (const Entry& wall : _walls)
+        if (wall.Shape->Stops(whom))
+            footprints.push_back(wall.Shape->GetFootprint());
+    return footprints;
+}
+
+void Physics::MoveBody(Body& body, float deltaTime) const {
+    if (body.IsKinematic())
+        return;
+    const Vec3 start = body.Position();
+    const Vec3 move = body.Velocity() * deltaTime;
+    // No stride is longer than half the radius, so none can carry the body's middle past a wall's face.
+    const int strides = 1 + static_cast<int>(glm::length(Flat(move)) / (body.Radius() / 2));
+    Vec2 position = Flat(start);
+    for (int i = 0; i < strides; ++i)
+        position = PushOutOfWalls(position + Flat(move) / static_cast<float>(strides), body.Radius(), start.y);
+    if (const Vec3 end = Unflat(position, start.y + move.y); end != start)
+        body.GetNode().SetPosition(end);
+}
+
+Vec2 Physics::PushOutOfWalls(Vec2 position, float radius, float height) const {
+    constexpr int PASSES = 3; // in a corner, leaving one wall may mean entering the other
+    constexpr float TOUCHING = 1e-5f;
+    bool pushed = true;
+    for (int pass = 0; pass < PASSES && std::exchange(pushed, false); ++pass) {
+        const Rect reach{position - radius, position + radius};
+        for (const Entry& wall : _walls) {
+            if (!Intersect(wall.Bounds, reach) || wall.Seen.Top < height || !wall.Shape->Stops(Blocks::Bodies))
+                continue;
+            if (const float depth = radius - wall.Seen.DistanceTo(position); depth > TOUCHING) {
+                position += wall.Seen.OutwardAt(position) * depth;
+                pushed = true;
+            }
+        }
+    }
+    return position;
+}
+
+// Triggers
+
+// Two colliders that both stood still overlap exactly when they did before, so only those that moved are tested.
+std::vector<Physics::Pair> Physics::FindPairs() {
+    std::vector<uint64_t> moved;
+    for (Entry& sensor : _sensors) {
+        const bool isNew = std::exchange(sensor.IsNew, false);
+        sensor.Moved = Refresh(sensor) || isNew;
+        if (sensor.Moved)
+            moved.push_back(sensor.Serial);
+    }
+    const auto hasMoved = [&](uint64_t serial) { return std::binary_search(moved.begin(), moved.end(), serial); };
+    auto pairs =
+        Filter(_pairs, [&](const Pair& pair) { return !hasMoved(pair.FirstSerial) && !hasMoved(pair.SecondSerial); });
+
+    for (const Entry& mover : _sensors) {
+        if (!mover.Moved)
+            continue;
+        for (const Entry& other : _sensors) {
+            if (!Intersect(mover.Bounds, other.Bounds) || (other.Moved && other.Serial <= mover.Serial))
+                continue;
+            if (Meet(*mover.Shape, *other.Shape))
+                pairs.push_back(mover.Serial < other.Serial
+                                    ? Pair{mover.Serial, other.Serial, mover.Shape, other.Shape}
+                                    : Pair{other.Serial, mover.Serial, other.Shape, mover.Shape});
+        }
+    }
+    std::sort(pairs.begin(), pairs.end());
+    return pairs;
+}
+
+// Exits come first, so that stepping from one pad onto the next leaves the player on the next.
+void Physics::ReportTriggers() {
+    const std::vector<Pair> now = FindPairs();
+    const std::vector<Pair> before = std::exchange(_pairs, now);
+    _removedWhileReporting.clear();
+    for (const Pair& pair : before)
+        if (!std::binary_search(now.begin(), now.end(), pair))
+            Send(pair, &Component::OnTriggerExit);
+    for (const Pair& pair : now)
+        Send(pair, std::binary_search(before.begin(), before.end(), pair) ? &Component::OnTriggerStay
+                                                                          : &Component::OnTriggerEnter);
+}
+
+void Physics::Send(const Pair& pair, void (Component::*message)(Collider&)) const {
+    if (Contains(_removedWhileReporting, pair.FirstSerial) || Contains(_removedWhileReporting, pair.SecondSerial))
+        return;
+    ForComponentsOf(*pair.First, [&](Component& component) { (component.*message)(*pair.Second); });
+    if (pair.First->IsAlive())
+        ForComponentsOf(*pair.Second, [&](Component& component) { (component.*message)(*pair.First); });
+}
+
+// Queries
+
+void Physics::PressAt(Vec3 origin, Vec3 direction) {
+    std::vector<Ref<Collider>> pressed;
+    for (const Entry& sensor : _sensors)
+        if (sensor.Shape->GetFootprint().Raycast(origin, direction) >= 0)
+            pressed.emplace_back(sensor.Shape);
+    for (const Ref<Collider>& collider : pressed)
+        if (collider)
+            ForComponentsOf(*collider, [](Component& component) { component.OnPointerDown(); });
+}
+
+std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius) const {
+    const Footprint sphere{
+        .Center = Flat(center), .Radius = radius, .Bottom = center.y - radius, .Top = center.y + radius};
+    std::vector<Ref<Collider>> found;
+    for (const Entry& sensor : _sensors)
+        if (sensor.Shape->GetFootprint().Overlaps(sphere))
+            found.emplace_back(sensor.Shape);
+    return found;
+}
+
+} // namespace sh
