@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/enums/SoftReceivedPlace.h"
+#include "core/windows/BaseWindow.h"
+
+namespace sh {
+
+class AdBaseButton;
+class BaseButton;
+class GameBalanceConfigs;
+class GameFlags;
+class GameSystem;
+class PointsFactory;
+class Text;
+
+/// Pays what the station earned while the player was away, or twice that for an ad. It stays closed when that is
+/// little.
+class ReturnToGameWindow : public BaseWindow {
+public:
+    void Describe(Fields& fields) override;
+    void Init() override;
+    void Open(const Arguments& list) override;
+
+private:
+    int CountBoughtAreas() const;
+    void Claim(int multiplier, SoftReceivedPlace place);
+
+    Ref<Text> _incomeText;
+    Ref<AdBaseButton> _buyButtonAds;
+    int _returnSoftValue = 0;
+
+    Inject<GameFlags> _flags{this};
+    Inject<GameBalanceConfigs> _balance{this};
+    Inject<GameSystem> _game{this};
+    Inject<PointsFactory> _points{this};
+};
+
+} // namespace sh

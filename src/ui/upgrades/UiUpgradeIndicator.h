@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/windows/BaseUIView.h"
+
+namespace sh {
+
+class Image;
+
+/// One level pip of an upgrade.
+class UiUpgradeIndicator : public BaseUIView {
+public:
+    void Describe(Fields& fields) override;
+    void ChangeColor(bool isFill);
+
+private:
+    Ref<Image> _icon;
+    Color _defaultColor, _fillColor;
+};
+
+} // namespace sh
