@@ -1,0 +1,55 @@
+#pragma once
+
+#include "units/staff/StaffUnit.h"
+
+namespace sh {
+
+class AIUnit;
+class BasePrisonCell;
+
+enum class AIPolicemanSecurityState { None, GoToCell, GoToCriminal, Idle, GoToSpawn, TakeCriminal, WaitFreeCell };
+
+/// Collects prisoners of one kind from the benches, up to his capacity, and leads them to cells.
+class AIPolicemanSecurity : public StaffUnit, public IUnitOwner, public IPrisonerOwner {
+public:
+    using Pool = PoolOf<AIPolicemanSecurity>;
+
+    using StaffUnit::Reset;
+    void Reset(const UnitConfig& config) override;
+    void TearDown() override;
+    std::string_view StateName() const override;
+
+    void GoToCriminal(AIUnit& unit);
+    void WaitForEmptyCells();
+    void ApplyCapacity(int capacity) override;
+    /// He is free for as long as he could lead one more.
+    void MakeFree() override;
+
+    UnitOwnerType GetUnitOwnerType() const override { return UnitOwnerType::Policeman; }
+    float MoveSpeed() const override { return BaseSpeed(); }
+    AIPolicemanSecurityState PolicemanSecurityState() const { return _securityState; }
+    /// The prisoner that he walks to, or else one that he leads.
+    Ref<AIUnit> CurrentCriminal() const { return _currentCriminal; }
+    std::vector<Ref<AIUnit>> Criminals() const;
+
+private:
+    using Duty = AIPolicemanSecurityState;
+
+    void OnArrived() override;
+    bool IsAtCapacity() const;
+    void SetCurrentCriminal(Ref<AIUnit> unit);
+    void TryTakeCriminal();
+    void TryFindCell();
+    Ref<BasePrisonCell> FindFreeCell(UnitSkinType skin) const;
+    void GoToCell(BasePrisonCell& cell);
+    void TryPutCriminal();
+    void GoToSpawn();
+    void RemoveUnit(AIUnit& unit);
+
+    Duty _securityState = Duty::None;
+    Ref<AIUnit> _currentCriminal;
+    Ref<BasePrisonCell> _currentCell;
+    int _criminalCapacity = 0;
+};
+
+} // namespace sh
