@@ -1,6 +1,4 @@
 add_library(sh_header_libraries INTERFACE)
-# Vectors start at zero, like every other field.
-target_compile_definitions(sh_header_libraries INTERFACE GLM_FORCE_CTOR_INIT)
 
 if(EMSCRIPTEN)
     # The browser's compiler must not see the system's C headers, so these get a folder of their own.

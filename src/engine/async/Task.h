@@ -50,8 +50,8 @@ public:
         bool await_ready() const noexcept { return Over; }
     };
 
-    template <class... Args>
-    explicit promise_type(const SceneMember& owner, const Args&...) : _owner(owner) {}
+    template <class Owner, class... Args>
+    explicit promise_type(Owner&& owner, Args&&...) : _owner(owner) {}
 
     Task get_return_object();
     std::suspend_never initial_suspend() noexcept { return {}; }

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <queue>
+#include <utility>
 
 namespace sh {
 
@@ -94,7 +95,7 @@ bool NavGrid::CanWalkStraight(Vec2 from, Vec2 to) const {
     const Vec2 start = (from - _origin) / CELL_SIZE, line = (to - from) / CELL_SIZE;
     const glm::ivec2 first = Coordinates(from);
     glm::ivec2 left = glm::abs(Coordinates(to) - first);
-    Vec2 pace, crossing;
+    Vec2 pace{0}, crossing{0};
     for (int axis = 0; axis < 2; ++axis) {
         const float inCell = start[axis] - static_cast<float>(first[axis]);
         pace[axis] = 1 / std::max(std::abs(line[axis]), 1e-9f);
