@@ -5,6 +5,7 @@ endif()
 
 find_package(CURL REQUIRED)
 add_library(headless STATIC
+    src/shell/desktop/CommandLine.cpp
     src/shell/desktop/CurlHttpClient.cpp
     src/shell/desktop/FileAnalytics.cpp
     src/shell/desktop/FileStore.cpp
