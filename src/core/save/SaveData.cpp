@@ -1,0 +1,157 @@
+#include "core/save/SaveData.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/base/Lists.h"
+
+namespace sh {
+
+namespace {
+
+constexpr DataContext STORED{.Format = DataFormat::Stored};
+
+constexpr GameFlag ROOM_FLAGS[] = {GameFlag::VisitorsUnlocked, GameFlag::ConvictedUnlocked, GameFlag::Room4Unlocked,
+                                   GameFlag::Room3Unlocked, GameFlag::RoomDogsUnlocked};
+constexpr GameFlag HEAD_START_FLAGS[] = {GameFlag::ContinueGame,         GameFlag::NormalPrisonerSpawn,
+                                         GameFlag::CanSpawnPrisoner1,    GameFlag::GameSave,
+                                         GameFlag::AllPrisonersUnlocked, GameFlag::FirstTask};
+
+template <class Part>
+void WriteObject(Fields& fields, std::string_view name, const std::optional<Part>& part) {
+    if (fields.IsReading())
+        return;
+    Part written = part.value_or(Part{});
+    fields(name, written);
+}
+
+template <class Part>
+void DescribeAsText(Fields& fields, std::string_view name, std::optional<Part>& part) {
+    std::string text = part ? ToJson(*part, STORED).Dump() : "";
+    fields(name, text);
+    if (fields.IsReading() && !text.empty())
+        part = FromJson<Part>(Json::Parse(text, name), STORED);
+}
+
+} // namespace
+
+void GameParamsData::Describe(Fields& fields) {
+    SH_FIELDS(fields, Type, Value);
+}
+
+void TaskData::Describe(Fields& fields) {
+    SH_FIELDS(fields, Id, CurrentCount, Finished);
+}
+
+void UpgradeParamAdData::Describe(Fields& fields) {
+    SH_FIELDS(fields, Param, CurrentAdValue);
+}
+
+void GameData::Describe(Fields& fields) {
+    SH_FIELDS(fields, LevelId, Params, Tasks, LastTaskId, UpgradeParamsAds, TimeStr);
+}
+
+void PointData::Describe(Fields& fields) {
+    SH_FIELDS(fields, Region, Id, Level, IsBought, Type, RemainingMoney);
+}
+
+void PointsData::Describe(Fields& fields) {
+    SH_FIELDS(fields, Region, Points);
+}
+
+void FlagData::Describe(Fields& fields) {
+    SH_FIELDS(fields, Flags);
+}
+
+void UpgradableParam::Describe(Fields& fields) {
+    SH_FIELDS(fields, GameParamType, ParamValueConfig);
+}
+
+void AIPoliceSystemData::Describe(Fields& fields) {
+    SH_FIELDS(fields, UpgradableParams);
+}
+
+void UpgradePlayerData::Describe(Fields& fields) {
+    SH_FIELDS(fields, UpgradableParams);
+}
+
+void UpgradePointData::Describe(Fields& fields) {
+    SH_FIELDS(fields, Type, PlaceId, Level, GameParamType, ParamValueConfig);
+}
+
+void UpgradePointsData::Describe(Fields& fields) {
+    SH_FIELDS(fields, UpgradePointsDataList);
+}
+
+void Int2::Describe(Fields& fields) {
+    SH_FIELDS(fields, value1, value2);
+}
+
+void SkinsSaveData::Describe(Fields& fields) {
+    SH_FIELDS(fields, AdsSkins);
+}
+
+void BoostSaveData::Describe(Fields& fields) {
+    SH_FIELDS(fields, BoostType, TimeLeft, TimeAll);
+}
+
+void SnapshotSaveData::Describe(Fields& fields) {
+    SH_FIELDS(fields, DailyRestartTime, LastLevelId, Snapshots, SkinsData, BoostsData);
+}
+
+void GameData::Clear() {
+    *this = {.LevelId = LevelId, .TimeStr = TimeStr};
+}
+
+void FlagData::TryAddFlag(GameFlag flag) {
+    if (!Contains(Flags, flag))
+        Flags.push_back(flag);
+}
+
+void FlagData::CopyFlags(const FlagData& flags) {
+    Flags.insert(Flags.end(), flags.Flags.begin(), flags.Flags.end());
+    for (const GameFlag flag : ROOM_FLAGS)
+        RemoveFirst(Flags, flag);
+    for (const GameFlag flag : HEAD_START_FLAGS)
+        TryAddFlag(flag);
+}
+
+void UpgradePointData::SetParams(PointType type, int placeId, int level, sh::GameParamType paramType,
+                                 const sh::ParamValueConfig& paramValueConfig) {
+    *this = {type, placeId, level, paramType, paramValueConfig};
+}
+
+void Snapshot::Describe(Fields& fields) {
+    WriteObject(fields, "GameData", GameData);
+    WriteObject(fields, "PointsData", PointsData);
+    WriteObject(fields, "FlagData", FlagData);
+    WriteObject(fields, "PoliceSystemData", PoliceSystemData);
+    WriteObject(fields, "UpgradePlayerData", UpgradePlayerData);
+    WriteObject(fields, "upgradePointData", upgradePointData);
+
+    DescribeAsText(fields, "_gameDataStr", GameData);
+    DescribeAsText(fields, "_pointsDataStr", PointsData);
+    DescribeAsText(fields, "_flagsDataStr", FlagData);
+    DescribeAsText(fields, "_aiPolicemanData", PoliceSystemData);
+    DescribeAsText(fields, "_upgradePlayerData", UpgradePlayerData);
+    DescribeAsText(fields, "_upgradePointData", upgradePointData);
+}
+
+bool Snapshot::HasAnyPart() const {
+    return GameData || PointsData || FlagData || PoliceSystemData || UpgradePlayerData || upgradePointData;
+}
+
+std::string SnapshotSaveData::ToText() const {
+    return ToJson(*this, STORED).Dump();
+}
+
+SnapshotSaveData SnapshotSaveData::FromText(std::string_view text) {
+    const Json json = Json::Parse(text, "saved game");
+    auto root = FromJson<SnapshotSaveData>(json, STORED);
+    if (root.Snapshots.empty()) {
+        root.Snapshots.push_back(FromJson<Snapshot>(json, STORED));
+        if (!root.Snapshots.front().HasAnyPart())
+            json.Fail("expected a snapshot");
+    }
+    return root;
+}
+
+} // namespace sh
