@@ -4,6 +4,7 @@
 
 namespace sh {
 
+class Screen;
 class UiSystem;
 
 enum class CanvasMode {
@@ -25,18 +26,18 @@ public:
     int Order() const { return _order; }
     bool FacesCamera() const { return _faceCamera; }
 
-    /// Makes a screen canvas cover a screen of this many canvas units.
-    void Cover(Vec2 size);
-
 protected:
     void Construct() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    void CoverScreen();
+
     CanvasMode _mode = CanvasMode::Screen;
     int _order = 0;
     bool _faceCamera = false;
+    Inject<Screen> _screen{this};
     Inject<UiSystem> _ui{this};
 };
 

@@ -7,6 +7,8 @@
 
 namespace sh {
 
+struct UiQuad;
+
 /// Which way an image grows as its fill amount does. Radial is clockwise from the top.
 enum class FillMethod { Right, Left, Up, Down, Radial };
 
@@ -29,6 +31,8 @@ public:
 private:
     void PaintSprite(UiPainter& painter, Rect rect) const;
     void PaintShape(UiPainter& painter, Rect rect) const;
+    void PaintBody(UiPainter& painter, Rect rect) const;
+    void Draw(UiPainter& painter, const UiQuad& quad) const;
 
     Sprite _sprite;
     bool _stretch = false;

@@ -20,6 +20,9 @@ public:
     void Rebuild();
     void LateUpdate(float) override { Rebuild(); }
 
+protected:
+    void Construct() override;
+
 private:
     struct Cell {
         Ref<RectTransform> Item;
@@ -42,6 +45,7 @@ private:
     bool _fitWidth = false;
     bool _fitHeight = false;
 
+    RectTransform* _rect = nullptr;
     std::vector<Cell> _cells;
     std::vector<Cell> _scratch;
     Vec2 _placedIn{-1};

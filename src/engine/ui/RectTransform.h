@@ -4,6 +4,14 @@
 
 namespace sh {
 
+/// The upright box round a rectangle's corners after they have been mapped somewhere else.
+template <class Map>
+Rect BoundsOf(Rect rect, Map map) {
+    const Vec2 a = map(rect.Min), b = map(rect.Max);
+    const Vec2 c = map(Vec2(rect.Min.x, rect.Max.y)), d = map(Vec2(rect.Max.x, rect.Min.y));
+    return {glm::min(glm::min(a, b), glm::min(c, d)), glm::max(glm::max(a, b), glm::max(c, d))};
+}
+
 /// The rectangle of an interface object, tied to its parent's by anchors. The node's position is where the pivot
 /// is, and stays the truth: move or tween the node, and the anchored position follows.
 class RectTransform : public Component {
@@ -40,8 +48,8 @@ protected:
     void Construct() override;
 
 private:
-    void ReadAnchors(Fields& fields);
-    void ReadBox(Fields& fields);
+    void ReadAnchors(Fields& fields, bool hasSize);
+    void ReadMargin(Fields& fields);
     Rect ParentRect() const;
     void FollowParent();
     void Refresh();

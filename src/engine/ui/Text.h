@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/ui/Align.h"
@@ -8,7 +9,8 @@
 
 namespace sh {
 
-struct TextLayout;
+class Assets;
+class TextLayout;
 
 /// Rich text: <color=#rrggbb>, <size=150%>, <b>, <br> and <sprite name=Soft>. It is laid out only when it is
 /// drawn or measured, so setting it every frame is cheap.
@@ -45,8 +47,11 @@ protected:
 
 private:
     void OnChanged();
-    TextLayout Arrange(float size, float width) const;
-    const TextLayout& ArrangedIn(Vec2 box);
+    TextLayout& Layout();
+    Vec2 Measure(float size, float width);
+    void FitInto(Vec2 box);
+    void PaintGlyphs(UiPainter& painter, Vec2 corner, float weight, std::optional<Color> color) const;
+    void PaintSprites(UiPainter& painter, Vec2 corner) const;
 
     std::string _text;
     float _size = 48;
@@ -61,7 +66,10 @@ private:
     Color _outlineColor{0.09f, 0.13f, 0.25f};
 
     std::unique_ptr<TextLayout> _layout;
-    Vec2 _layoutBox{0};
+    /// The box that the layout is arranged for, and the size at which it fits there.
+    std::optional<Vec2> _fittedBox;
+    float _fittedSize = 0;
+    Inject<Assets> _assets{this};
 };
 
 } // namespace sh

@@ -21,10 +21,12 @@ struct UiVertex {
     Vec3 Style;
 };
 
-/// A frame's interface as quads of four vertices, back to front. Each layer is one draw call.
+/// A frame's interface as quads of four vertices, back to front.
 struct UiDrawList {
-    /// Tested against the world's depth.
+    // Tested against the world's depth. What lies flat goes first, as nothing standing can be behind it.
+    std::vector<UiVertex> Floor;
     std::vector<UiVertex> World;
+
     std::vector<UiVertex> WorldOverlay;
     /// In canvas units.
     std::vector<UiVertex> Screen;

@@ -41,8 +41,6 @@ public:
     Roster<Canvas> Canvases;
     Roster<Graphic> Graphics;
 
-    void Construct() override;
-
     // Its parts of a frame: before the game's tick, and after the camera has moved.
     void HandleInput();
     void FaceCamera();
@@ -58,17 +56,22 @@ private:
         Node* Target = nullptr;
         /// Null when the press is only stopped.
         Pressable* Control = nullptr;
+
+        bool ReachesWorld() const;
     };
 
-    void CoverScreen();
     void Press(Vec2 point);
     void Drag(Vec2 point);
     void Release(std::optional<Vec2> point);
 
-    std::vector<Canvas*> CanvasesBackToFront() const;
+    std::vector<Canvas*> CanvasesBackToFront(bool onScreen) const;
     Hit HitTest(Vec2 point) const;
-    Hit HitTest(Node& node, Vec2 point, bool inWorld) const;
-    std::optional<Vec2> ToLocal(const Node& node, Vec2 point, bool inWorld) const;
+    Hit HitTestCanvases(Vec2 point, bool onScreen) const;
+    Hit HitTestSubtree(Node& node, Vec2 point) const;
+    Hit HitTestNode(Node& node, Vec2 point) const;
+    bool Touches(const Node& node, Rect area, Vec2 point) const;
+    std::optional<Vec2> ToLocal(const Node& node, Vec2 point) const;
+    Vec2 ToScreen(const Node& node, Vec2 local) const;
     std::optional<ButtonOnScreen> Locate(Button& button) const;
 
     Ref<Pressable> _pressed;

@@ -1,0 +1,12 @@
+#include "engine/ui/Button.h"
+
+namespace sh {
+
+SH_COMPONENT(Button);
+
+void Button::OnRelease(bool inside) {
+    if (inside && IsInteractable())
+        OnClick();
+}
+
+} // namespace sh
