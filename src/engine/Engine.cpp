@@ -12,6 +12,7 @@
 #include "engine/platform/RemoteConfig.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/UiSystem.h"
 
 namespace sh {
 
@@ -26,6 +27,7 @@ struct Engine::Systems {
     Scheduler& Tasks = Services.Bind<Scheduler>();
     sh::Navigation& Navigation = Services.Bind<sh::Navigation>();
     sh::Physics& Physics = Services.Bind<sh::Physics>();
+    UiSystem& Ui = Services.Bind<UiSystem>();
 };
 
 Engine::Engine(const Platform& platform) {
@@ -55,6 +57,7 @@ void Engine::Step(float measuredDelta) {
     systems.Input.BeginFrame();
     Guarded([&] { systems.Http.Poll(); });
     _scene.StartComponents();
+    systems.Ui.HandleInput();
 
     Guarded(systems.Application.OnTick);
     _scene.UpdateComponents(delta);
@@ -64,6 +67,7 @@ void Engine::Step(float measuredDelta) {
     systems.Navigation.Step(delta);
     systems.Physics.Step(delta);
 
+    systems.Ui.FaceCamera();
     _scene.LateUpdateComponents(delta);
 
     _scene.ReleaseRetired();

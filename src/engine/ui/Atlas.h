@@ -38,6 +38,7 @@ struct Glyph {
 struct FontAtlas {
     static constexpr std::string_view NAME = "atlas/font";
     static constexpr float SPREAD = 0.2f;
+    static constexpr int TEXELS_PER_EM = 40;
 
     /// By the character's UTF-8.
     std::map<std::string, Glyph, std::less<>> Glyphs;

@@ -99,7 +99,7 @@ std::vector<UiVertex>& UiPainter::LayerOf(const Node& node, CanvasMode mode) con
 
 void UiPainter::Draw(const UiQuad& quad) {
     if (const std::optional<UiQuad> visible = quad.Cropped(_window.value_or(quad.Area)))
-        for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)})
+        for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)})
             AddVertex(*visible, corner);
 }
 
@@ -107,7 +107,7 @@ void UiPainter::DrawSector(const UiQuad& quad, float share) {
     const float step = 1.0f / OCTANTS;
     for (float turn = 0; turn < share; turn += step) {
         const Vec2 end = RimOfSquare(std::min(turn + step, share));
-        for (const Vec2 corner : {Vec2(0.5f), RimOfSquare(turn), end, end})
+        for (const Vec2& corner : {Vec2(0.5f), RimOfSquare(turn), end, end})
             AddVertex(quad, corner);
     }
 }

@@ -49,10 +49,14 @@ void UiSystem::HandleInput() {
     for (const PointerEvent& event : _input->PointerEvents()) {
         Guarded([&] {
             switch (event.Kind) {
-            case PointerEvent::Phase::Down: return Press(event.Position);
-            case PointerEvent::Phase::Move: return Drag(event.Position);
-            case PointerEvent::Phase::Up: return Release(event.Position);
-            case PointerEvent::Phase::Cancel: return Release(std::nullopt);
+            case PointerEvent::Phase::Down:
+                return Press(event.Position);
+            case PointerEvent::Phase::Move:
+                return Drag(event.Position);
+            case PointerEvent::Phase::Up:
+                return Release(event.Position);
+            case PointerEvent::Phase::Cancel:
+                return Release(std::nullopt);
             }
         });
     }
@@ -73,7 +77,8 @@ void UiSystem::Press(Vec2 point) {
 }
 
 void UiSystem::Drag(Vec2 point) {
-    if (_scrollBehind && _scrollBehind.Get() != _pressed.Get() && glm::distance(point, _pressPoint) > SCROLL_THRESHOLD) {
+    if (_scrollBehind && _scrollBehind.Get() != _pressed.Get() &&
+        glm::distance(point, _pressPoint) > SCROLL_THRESHOLD) {
         const Ref<ScrollView> view = _scrollBehind;
         Release(std::nullopt);
         _pressed = view;
@@ -190,11 +195,15 @@ std::optional<ButtonOnScreen> UiSystem::Locate(Button& button) const {
     const Node& node = button.GetNode();
     const Rect bounds = BoundsOf(button.TouchArea(), [&](Vec2 corner) { return ToScreen(node, corner); });
     const Rect screen{Vec2(0), _screen->CanvasSize()};
-    for (const Vec2 probe : PROBES) {
+    for (const Vec2& probe : PROBES) {
         const Vec2 point = glm::mix(bounds.Min, bounds.Max, probe);
         if (screen.Contains(point) && HitTest(point).Control == &button)
-            return ButtonOnScreen{&button, node.Path(), LabelOf(node), _screen->CanvasToPixel(bounds.Center()),
-                                  bounds.Size() * _screen->PixelsPerUnit(), _screen->CanvasToPixel(point)};
+            return ButtonOnScreen{&button,
+                                  node.Path(),
+                                  LabelOf(node),
+                                  _screen->CanvasToPixel(bounds.Center()),
+                                  bounds.Size() * _screen->PixelsPerUnit(),
+                                  _screen->CanvasToPixel(point)};
     }
     return std::nullopt;
 }
