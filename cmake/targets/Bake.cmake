@@ -1,0 +1,5 @@
+if(EMSCRIPTEN)
+    return()
+endif()
+
+add_custom_target(baked ALL)
