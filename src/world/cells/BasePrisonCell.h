@@ -16,7 +16,6 @@ class UnitFactory;
 /// Holds prisoners for their stay. One who turns aggressive stands at the bars until he is calmed.
 class BasePrisonCell : public HoldingPoint {
 public:
-    bool IsFirstPoint = false;
     bool IsExpandArea = false;
 
     /// A place opened, or the cell was bought.

@@ -62,6 +62,7 @@ private:
     void CheckTrashHint();
     bool PlayerCarriesWantedItem() const;
 
+    void SetTripTime(float seconds);
     void StartTrip();
     void ShowTripBar();
     void UpdateTripText();

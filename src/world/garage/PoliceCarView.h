@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "core/BaseView.h"
-#include "engine/anim/Tween.h"
 
 namespace sh {
 
@@ -30,7 +29,8 @@ public:
     void SetMoveDuration(float seconds) { _moveDuration = seconds; }
 
 private:
-    void Drive(const std::vector<Vec3>& points);
+    void Drive(std::vector<Vec3> points);
+    void Arrive();
     void ShowParticle(bool shown);
 
     /// Shown while it drives.
@@ -39,7 +39,6 @@ private:
 
     Quat _startRotation = NO_ROTATION;
     std::vector<Vec3> _path;
-    Tween _tween;
 };
 
 } // namespace sh

@@ -132,7 +132,7 @@ private:
     /// The top bill is last.
     std::vector<Ref<CollectableItem>> _cashList;
     int _currentSoftCount = 0;
-    Vec3 _spawnBubblePosition{0};
+    Vec2 _spawnBubblePosition{0};
     Ref<GameProgress> _progressGives;
     Ref<GameProgress> _checkServeIndicator;
     bool _playerCashRegisterEnter = false;

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "core/enums/GameFlag.h"
+#include "core/windows/RewardedAd.h"
 #include "world/points/BasePointView.h"
 
 namespace sh {
 
-class AdSystem;
+
 class AIUnit;
 class BaseButton;
 class CameraLook;
@@ -57,7 +58,7 @@ private:
     Ref<sh::CameraLook> _cameraLook;
 
     Inject<UnitFactory> _units{this};
-    Inject<AdSystem> _adSystem{this};
+    RewardedAd _ad{this};
     Inject<GameResources> _gameResources{this};
     Inject<Device> _device{this};
 

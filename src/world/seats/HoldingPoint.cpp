@@ -1,0 +1,81 @@
+#include "world/seats/HoldingPoint.h"
+
+#include "engine/assets/Fields.h"
+#include "core/Layers.h"
+#include "engine/physics/Collider.h"
+#include "engine/platform/Device.h"
+#include "world/player/PlayerView.h"
+#include "world/points/InteractiveView.h"
+#include "world/seats/SeatView.h"
+
+namespace sh {
+
+void HoldingPoint::Describe(Fields& fields) {
+    BuyablePoint::Describe(fields);
+    SH_FIELDS(fields, IsEnableOnStart, _entryView, _prisonIcon, _blockColliderList);
+    fields.Require({"interactiveView", "entryView"});
+}
+
+int HoldingPoint::UnitCount() const {
+    return Count(_places) - CountFreeSeats(_places);
+}
+
+int HoldingPoint::EmptyPlace() const {
+    return std::min(_capacity, Count(_places)) - UnitCount();
+}
+
+void HoldingPoint::SetUpPlaces(const BasePointConfig& config, int defaultCapacity) {
+    for (const auto& place : _places) {
+        place->Show();
+        place->OnFree.Add(this, &HoldingPoint::OnFreePlace);
+    }
+    _capacity = static_cast<int>(FirstLevelParam(config, GameParamType::Capacity, static_cast<float>(defaultCapacity)));
+    _entryView->TriggerEnterAction.Add(this, &HoldingPoint::OnEntryEnter);
+    _entryView->TriggerExitAction.Add(this, &HoldingPoint::OnEntryExit);
+    _entryView->SetActive(false);
+}
+
+void HoldingPoint::OpenEntry() {
+    _entryView->SetActive(true);
+    ShowFreeIcons(true);
+}
+
+void HoldingPoint::ShowFreeIcons(bool shown) {
+    for (const auto& icon : _prisonIcon)
+        icon->SetActive(shown);
+}
+
+void HoldingPoint::CheckFull() {
+    if (HaveEmptyPlace())
+        return;
+    ShowFreeIcons(false);
+    OnFull();
+}
+
+void HoldingPoint::EnableBlockCollider(bool flag) {
+    for (const auto& collider : _blockColliderList)
+        collider->SetEnabled(flag);
+}
+
+void HoldingPoint::OnEntryEnter(Collider& other) {
+    if (!IsPlayer(other))
+        return;
+    _playerAtEntry = true;
+    OnPlayerAtEntry();
+    if (TakeFromPlayer())
+        _device->Vibrate(Haptic::LightImpact);
+}
+
+void HoldingPoint::OnEntryExit(Collider& other) {
+    if (IsPlayer(other))
+        _playerAtEntry = false;
+    else if (other.Layer() == AI_UNIT_LAYER && OnUnitLeftEntry(other) && _playerAtEntry)
+        TakeFromPlayer();
+}
+
+void HoldingPoint::OnFreePlace() {
+    ShowFreeIcons(true);
+    RaiseFree();
+}
+
+} // namespace sh
