@@ -38,6 +38,8 @@ namespace {
 constexpr float CHECK_REWARD_PERIOD = 0.5f;
 constexpr float MONEY_TEXT_HEIGHT = 0.6f;
 constexpr float BILL_FX_TIME = 1;
+/// Every point needs an id of its own in the save; a queue place gets one that is made from its register's.
+constexpr int IDS_PER_REGISTER = 100;
 
 } // namespace
 
@@ -69,7 +71,9 @@ void CashRegisterPoint::HookPads() {
 
 void CashRegisterPoint::SetUpQueue() {
     _prisonerStayPoints = GetNode().GetComponentsInChildren<AIUnitStayPoint>();
+    int placeId = ID() * IDS_PER_REGISTER;
     for (const auto& place : _prisonerStayPoints) {
+        place->SetId(++placeId);
         place->SetIsFree(true);
         place->SetCashRegister(*this);
     }
