@@ -27,6 +27,11 @@ void BasePointConfig::Describe(Fields& fields) {
     SH_FIELDS(fields, Type, Prices, Levels);
 }
 
+void PadPrice::Describe(Fields& fields) {
+    SH_FIELDS(fields, Region, Id, Price);
+    fields.Check(Price > 0, "a Price above 0");
+}
+
 void PointConfig::Describe(Fields& fields) {
     SH_FIELDS(fields, PlaceId, Params);
 }

@@ -2,7 +2,7 @@
 
 #include "core/state/AppEventProvider.h"
 #include "core/state/GameFlags.h"
-#include "@GameSystem.h"
+#include "core/state/GameSystem.h"
 #include "engine/assets/Fields.h"
 #include "engine/physics/Collider.h"
 #include "units/dogs/AIDog.h"
@@ -107,7 +107,8 @@ int DogSmallTrainingPoint::DogsAdded() const {
 }
 
 int DogBigTrainingPoint::DogsAdded() const {
-    return !IsExpandArea && _sideType == TrainingPointSide::Left ? INCREASE_BIG_DOG_VALUE_LEFT_SIDE : INCREASE_BIG_DOG_VALUE;
+    return !IsExpandArea && _sideType == TrainingPointSide::Left ? INCREASE_BIG_DOG_VALUE_LEFT_SIDE
+                                                                 : INCREASE_BIG_DOG_VALUE;
 }
 
 } // namespace sh

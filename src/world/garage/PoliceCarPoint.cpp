@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "@BalanceConfig.h"
+#include "core/balance/BalanceConfig.h"
 #include "core/effects/FxFactory.h"
 #include "core/state/AppEventProvider.h"
 #include "core/state/GameFlags.h"
@@ -45,7 +45,8 @@ void PoliceCarPoint::Describe(Fields& fields) {
     BuyablePoint::Describe(fields);
     SH_FIELDS(fields, IsEnableOnStart, _car, _carPath, _cop, _copPosition, _bubblePosition, _progressBarPosition,
               _minResAmount, _maxResAmount, _pointTimer);
-    fields.Require({"interactiveView", "car", "carPath", "cop", "copPosition", "bubblePosition", "progressBarPosition"});
+    fields.Require(
+        {"interactiveView", "car", "carPath", "cop", "copPosition", "bubblePosition", "progressBarPosition"});
 }
 
 void PoliceCarPoint::SetConfig(const BasePointConfig& config) {
@@ -154,9 +155,12 @@ void PoliceCarPoint::CompleteOrder() {
 }
 
 void PoliceCarPoint::CheckTrashHint() {
-    const auto hasLeftovers = [this](GameParamType type) { return _items->GetItemCountFromPlayer(type) >= LEFTOVERS_FOR_HINT; };
+    const auto hasLeftovers = [this](GameParamType type) {
+        return _items->GetItemCountFromPlayer(type) >= LEFTOVERS_FOR_HINT;
+    };
     const auto bin = _points->GetFirstPointByType(PointType::Trash).As<TrashPointView>();
-    if (!bin || _flags->Has(GameFlag::TrashTutorComplete) || !_flags->Has(GameFlag::TutorialSaveStep14) || !AnyOf(SUPPLIES, hasLeftovers))
+    if (!bin || _flags->Has(GameFlag::TrashTutorComplete) || !_flags->Has(GameFlag::TutorialSaveStep14) ||
+        !AnyOf(SUPPLIES, hasLeftovers))
         return;
     if (_flags->Has(GameFlag::PlayerFirstTrashLook)) {
         if (_flags->Has(GameFlag::TrashTutorStarted))
@@ -205,7 +209,8 @@ void PoliceCarPoint::UpdateTripText() {
 void PoliceCarPoint::OnCarArrived() {
     _car->OnDestinationReached.Remove(this, &PoliceCarPoint::OnCarArrived);
     _car->OnDestinationReached.Add(this, &PoliceCarPoint::OnCarReturned);
-    InvokeSystem::StartInvoke({_car.Get(), &PoliceCarView::Return}, _progressIncome->LeftValue() - _car->MoveDuration());
+    InvokeSystem::StartInvoke({_car.Get(), &PoliceCarView::Return},
+                              _progressIncome->LeftValue() - _car->MoveDuration());
 }
 
 void PoliceCarPoint::OnCarReturned() {

@@ -1,12 +1,12 @@
 #include "world/registers/AIUnitStayPoint.h"
 
-#include "engine/assets/Fields.h"
-#include "@BalanceConfig.h"
+#include "core/balance/BalanceConfig.h"
 #include "core/state/GameFlags.h"
 #include "core/timing/InvokeSystem.h"
 #include "core/tools/Random.h"
+#include "engine/assets/Fields.h"
 #include "progression/rewards/RewardFactory.h"
-#include "@BoostSystem.h"
+#include "services/boosts/BoostSystem.h"
 #include "units/clients/AIUnit.h"
 #include "world/points/PointStorageView.h"
 #include "world/registers/CashRegisterPoint.h"
@@ -101,7 +101,8 @@ bool AIUnitStayPoint::TrySpawnCase() {
 }
 
 int AIUnitStayPoint::CountBills() const {
-    const auto bills = static_cast<int>(static_cast<float>(_currentUnit->SoftCount()) * _cashRegister->GetIncomeMultiplier());
+    const auto bills =
+        static_cast<int>(static_cast<float>(_currentUnit->SoftCount()) * _cashRegister->GetIncomeMultiplier());
     const auto client = _currentUnit.As<AIUnit>();
     if (!client || !client->IsVIP())
         return bills;

@@ -1,8 +1,7 @@
 #include "world/registers/CashRegisterPoint.h"
 
-#include "engine/assets/Fields.h"
 #include "core/Layers.h"
-#include "@BalanceConfig.h"
+#include "core/balance/BalanceConfig.h"
 #include "core/camera/CameraLook.h"
 #include "core/camera/GameCamera.h"
 #include "core/effects/FxFactory.h"
@@ -11,15 +10,16 @@
 #include "core/state/AppEventProvider.h"
 #include "core/state/BonusSystem.h"
 #include "core/state/GameFlags.h"
-#include "@GameSystem.h"
+#include "core/state/GameSystem.h"
 #include "core/timing/GameProgressFactory.h"
 #include "core/widgets/UIFactory.h"
 #include "core/windows/WindowsSystem.h"
+#include "engine/assets/Fields.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "progression/upgrades/UpgradePlayerSystem.h"
-#include "@BoostSystem.h"
+#include "services/boosts/BoostSystem.h"
 #include "ui/hud/GameWindow.h"
 #include "units/dispatch/AIPoliceSystem.h"
 #include "world/items/CollectableItem.h"
@@ -95,7 +95,8 @@ void CashRegisterPoint::CreateTimers() {
     _progressGives = loop(GameParamType::Timer, servePeriod, &CashRegisterPoint::OnGiveItem)->Pause();
     loop(GameParamType::CheckRewardTimer, CHECK_REWARD_PERIOD, &CashRegisterPoint::GetReward);
     _checkServeIndicator = loop(GameParamType::DelayInIndicateServeCustomers, Balance().DelayServeIndicator.Delay,
-                                &CashRegisterPoint::CheckServeIndicator)->Pause();
+                                &CashRegisterPoint::CheckServeIndicator)
+                               ->Pause();
 }
 
 void CashRegisterPoint::Restore() {

@@ -1,10 +1,10 @@
 #include "world/spawners/PrisonerSpawnPoint.h"
 
-#include "engine/assets/Fields.h"
-#include "@GameSystem.h"
+#include "core/state/GameSystem.h"
 #include "core/timing/GameProgress.h"
-#include "units/clients/AIUnit.h"
+#include "engine/assets/Fields.h"
 #include "units/UnitFactory.h"
+#include "units/clients/AIUnit.h"
 #include "world/seats/PrisonerSeatsPoint.h"
 
 namespace sh {
