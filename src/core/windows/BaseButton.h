@@ -21,7 +21,7 @@ public:
     BaseButton& SetCallback(Action callback);
     BaseButton& RemoveCallback() { return SetCallback(nullptr); }
 
-    bool Interactable() const { return _interactable && !_visibleTween.IsActive(); }
+    bool Interactable() const;
     void SetInteractable(bool interactable);
     /// Leaves the colours as they are.
     void SetInteractableButton(bool interactable);
@@ -61,7 +61,6 @@ private:
     /// The second is shown only while the button is interactable.
     std::vector<Ref<Text>> _texts;
 
-    bool _interactable = true;
     Tween _visibleTween;
     Action _callback;
     Inject<WindowsSystem> _windows{this};

@@ -12,6 +12,7 @@ namespace sh {
 
 class BaseButton;
 class BoostSystem;
+class GameFlags;
 class GameSystem;
 class LevelUpRewardWindowItem;
 class OffersFactory;

@@ -20,7 +20,7 @@ public:
     void Describe(Fields& fields) override;
     void Init() override;
     void Open(const Arguments& list) override;
-    void Close() override { Reject(); }
+    void Close() override;
 
     void Reject() { Choose(_data.RejectCallback); }
     void GetAdReward() { Choose(_data.GetAdRewardCallback); }

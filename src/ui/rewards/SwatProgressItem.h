@@ -7,8 +7,9 @@ namespace sh {
 
 class GameResources;
 class Image;
-class RequireProgressItem;
+class SWATMissionData;
 class Text;
+struct RequireProgressItem;
 
 /// How much of one resource a SWAT mission has been given.
 class SwatProgressItem : public BaseUIView {
@@ -16,18 +17,21 @@ public:
     void Describe(Fields& fields) override;
 
     GameParamType Type() const;
-    void SetData(RequireProgressItem& data);
+    /// Shows the mission's requirement of that index.
+    void SetData(SWATMissionData& mission, int index);
     void Redraw();
     /// The row keeps its last text and bar.
     void Clear();
     void DecreaseCount();
 
 private:
+    RequireProgressItem* Data() const;
+
     Ref<Image> _icon, _progressBar;
     Ref<Text> _progressText;
-    Ref<RequireProgressItem> _data;
+    Ref<SWATMissionData> _mission;
+    int _index = 0;
     int _count = 0;
-    int _allCount = 0;
     Inject<GameResources> _resources{this};
 };
 

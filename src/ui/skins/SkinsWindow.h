@@ -9,8 +9,6 @@ namespace sh {
 
 class BaseButton;
 class GameBalanceConfigs;
-class GameCamera;
-class GameParamFactory;
 class PlayerInputSystem;
 class PlayerView;
 class SkinSystem;
@@ -29,7 +27,6 @@ public:
 
 private:
     void CreateCells();
-    int WornSkinId() const;
     void UpdateItems();
     void OnItemSelect(SkinsWindowItem& cell);
     void RedrawSelectedItem();
@@ -40,6 +37,7 @@ private:
     void OnPurchaseSuccess();
     void OnPurchaseFailed();
     void ReturnCamera();
+    void OnCameraReturned();
 
     std::string _itemTemplate;
     Ref<Node> _itemsContainer, _activeObject;
@@ -50,7 +48,6 @@ private:
 
     Inject<Templates> _templates{this};
     Inject<GameBalanceConfigs> _balance{this};
-    Inject<GameParamFactory> _params{this};
     Inject<PlayerView> _player{this};
     Inject<PlayerInputSystem> _input{this};
     Inject<SkinSystem> _skins{this};

@@ -1,18 +1,12 @@
 #pragma once
 
-#include "core/windows/BaseUIView.h"
 #include "engine/scene/Pool.h"
+#include "ui/tasks/TaskView.h"
 
 namespace sh {
 
-class BaseButton;
-class GameTask;
-class Image;
-class TaskSystem;
-class Text;
-
 /// One entry of the task list. A tap leads the player to the task's target.
-class TaskItemUI : public BaseUIView {
+class TaskItemUI : public TaskView {
 public:
     using Pool = PoolOf<TaskItemUI>;
 
@@ -26,15 +20,11 @@ public:
     void SetTask(GameTask& task);
     void Redraw();
     void FollowTask();
+    /// Pays for a completed task at once, and follows one that is still open.
+    void CheckTaskCompleted();
 
 private:
-    void UpdateProgress();
-
-    Ref<Image> _progress;
-    Ref<Text> _taskText, _progressText, _rewardText;
-    Ref<BaseButton> _taskButton;
-    Ref<GameTask> _task;
-    Inject<TaskSystem> _tasks{this};
+    Ref<Text> _taskText, _rewardText;
 };
 
 } // namespace sh

@@ -1,0 +1,7 @@
+#include "core/windows/CloseWindowButton.h"
+
+namespace sh {
+
+SH_COMPONENT(CloseWindowButton);
+
+} // namespace sh

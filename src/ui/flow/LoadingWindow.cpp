@@ -1,0 +1,39 @@
+#include "ui/flow/LoadingWindow.h"
+
+#include "LoadingSystem.h"
+#include "engine/base/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTween.h"
+
+namespace sh {
+
+SH_COMPONENT(LoadingWindow);
+
+namespace {
+constexpr float FILL_TIME = 0.2f;
+/// The window stays up for a while after the last step, so it never claims to be done.
+constexpr float TOP_PERCENT = 99;
+} // namespace
+
+void LoadingWindow::Describe(Fields& fields) {
+    BaseWindow::Describe(fields);
+    SH_FIELDS(fields, _progress, _progressText);
+}
+
+void LoadingWindow::Construct() {
+    _loading->OnUpdateProgress.Add(this, &LoadingWindow::UpdateProgress);
+}
+
+void LoadingWindow::UpdateProgress(float value) {
+    tween::Kill(*_progress);
+    tween::Fill(*_progress, value, FILL_TIME);
+    _progressText->SetText(fmt::format("{}%", static_cast<int>(value * TOP_PERCENT)));
+}
+
+void LoadingWindow::Close() {
+    _progress->SetFillAmount(0);
+    BaseClose();
+}
+
+} // namespace sh

@@ -1,0 +1,38 @@
+#include "ui/flow/NoConnectionWindow.h"
+
+#include "core/tools/PrettyPrint.h"
+#include "core/windows/BaseButton.h"
+#include "engine/assets/Fields.h"
+#include "engine/ui/Text.h"
+#include "ConnectionSystem.h"
+
+namespace sh {
+
+SH_COMPONENT(NoConnectionWindow);
+
+void NoConnectionWindow::Describe(Fields& fields) {
+    BaseWindow::Describe(fields);
+    SH_FIELDS(fields, _title, _text, _button);
+}
+
+void NoConnectionWindow::Open(const Arguments& list) {
+    UpdateLocalization();
+    _button->SetCallback({this, [this] { _connection->RunCheckConnection(true); }});
+    _connection->Connected.Add(this, &NoConnectionWindow::OnConnected);
+    BaseWindow::Open(list);
+}
+
+void NoConnectionWindow::UpdateLocalization() {
+    _title->SetText(PrettyPrint::ToLocalized("NOCONNECTION_TITLE"));
+    _text->SetText(PrettyPrint::ToLocalized("NOCONNECTION_TEXT"));
+    _button->SetText(PrettyPrint::ToLocalized("NOCONNECTION_BUTTON_TEXT"));
+}
+
+void NoConnectionWindow::OnConnected(bool connected) {
+    if (!connected)
+        return;
+    _connection->Connected.Remove(this, &NoConnectionWindow::OnConnected);
+    Close();
+}
+
+} // namespace sh

@@ -1,0 +1,66 @@
+#include "ui/rewards/ReturnToGameWindow.h"
+
+#include "BalanceConfig.h"
+#include "GameBalanceConfigs.h"
+#include "SceneData.h"
+#include "core/state/GameFlags.h"
+#include "GameSystem.h"
+#include "core/windows/AdBaseButton.h"
+#include "core/windows/CloseWindowButton.h"
+#include "engine/base/Lists.h"
+#include "engine/base/Log.h"
+#include "engine/ui/Text.h"
+#include "world/points/BasePointView.h"
+#include "world/points/PointsFactory.h"
+
+namespace sh {
+
+SH_COMPONENT(ReturnToGameWindow);
+
+namespace {
+
+constexpr int AD_MULTIPLIER = 2;
+
+std::string IncomeText(int amount) {
+    return fmt::format("+{} <sprite name=Soft>", amount);
+}
+
+} // namespace
+
+void ReturnToGameWindow::Describe(Fields& fields) {
+    BaseWindow::Describe(fields);
+    SH_FIELDS(fields, _incomeText, _buyButtonAds);
+}
+
+void ReturnToGameWindow::Init() {
+    BaseWindow::Init();
+    GetCloseButton()->SetCallback({this, [this] { Claim(1, SoftReceivedPlace::none); }});
+    _buyButtonAds->SetRewardCallback({this, [this] { Claim(AD_MULTIPLIER, SoftReceivedPlace::return_to_game_window); }});
+}
+
+void ReturnToGameWindow::Open(const Arguments& list) {
+    const BalanceConfig& balance = _balance->DefaultBalance();
+    const float minutes = _sceneData->TakeOfflineMinutes();
+    _returnSoftValue = static_cast<int>(minutes * balance.OfflineValue * std::max(CountBoughtAreas(), 1));
+    if (minutes <= 0 || !_flags->Has(GameFlag::TutorialSaveStep1) || _returnSoftValue < balance.MinOfflineValue)
+        return Close();
+
+    _incomeText->SetText(IncomeText(_returnSoftValue));
+    _buyButtonAds->SetText(IncomeText(_returnSoftValue * AD_MULTIPLIER));
+    BaseWindow::Open(list);
+}
+
+int ReturnToGameWindow::CountBoughtAreas() const {
+    return CountIf(_points->GetPoints(), [](const BasePointView* point) {
+        return (point->Type() == PointType::NewArea || point->Type() == PointType::NewAreaPoint) && point->IsBought();
+    });
+}
+
+void ReturnToGameWindow::Claim(int multiplier, SoftReceivedPlace place) {
+    if (!TryClaim())
+        return;
+    _game->AddCurrency(GameParamType::Soft, _returnSoftValue * multiplier, place);
+    Close();
+}
+
+} // namespace sh

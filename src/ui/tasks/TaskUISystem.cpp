@@ -1,0 +1,44 @@
+#include "ui/tasks/TaskUISystem.h"
+
+#include "LevelSystem.h"
+#include "SceneData.h"
+#include "core/windows/WindowsSystem.h"
+#include "progression/tasks/TaskSystem.h"
+#include "progression/tutorial/TutorialArrow.h"
+#include "ui/tasks/TaskListItem.h"
+#include "ui/upgrades/UpgradePoliceWindow.h"
+
+namespace sh {
+
+TaskUISystem::TaskUISystem(TaskListItem& uiTask) : _task(&uiTask) {}
+
+void TaskUISystem::Construct() {
+    _tasks->TasksCompletedEvent.Add(this, &TaskUISystem::TaskFinished);
+    _levels->OnDestroyLevel.Add(this, &TaskUISystem::OnDestroyLevel);
+    _task->Init();
+    _task->Hide();
+}
+
+void TaskUISystem::OnDestroyLevel() {
+    HideSoftTutorial();
+    _task->Hide();
+    _task->Unsubscribe();
+}
+
+void TaskUISystem::TaskFinished(GameTask& task) {
+    _task->Show();
+    _task->SetTask(task);
+    _task->Redraw();
+}
+
+void TaskUISystem::ShowSoftTutorial() {
+    const Ref<UpgradePoliceWindow> upgrades = _windows->GetWindow<UpgradePoliceWindow>();
+    if (!upgrades || !upgrades->IsOpened())
+        _sceneData->Arrow().Show(_task->GetRectTransform());
+}
+
+void TaskUISystem::HideSoftTutorial() {
+    _sceneData->Arrow().Hide();
+}
+
+} // namespace sh

@@ -1,0 +1,67 @@
+#include "ui/upgrades/UpgradeRow.h"
+
+#include "GameSystem.h"
+#include "core/windows/AdBaseButton.h"
+#include "engine/base/Lists.h"
+#include "engine/base/Log.h"
+#include "engine/ui/Image.h"
+#include "ui/upgrades/UiUpgradeIndicator.h"
+
+namespace sh {
+
+void UpgradeRow::Describe(Fields& fields) {
+    SH_FIELDS(fields, _buyButton, _buyButtonAds, _fadePanel, _icon);
+}
+
+void UpgradeRow::Init() {
+    _indicators = GetNode().GetComponentsInChildren<UiUpgradeIndicator>(Inactive::Include);
+    _buyButton->SetCallback({this, &UpgradeRow::OnBuyButtonClicked});
+    _buyButtonAds->SetRewardCallback({this, &UpgradeRow::OnAdWatched});
+}
+
+void UpgradeRow::Redraw() {
+    const Quote quote = GetQuote();
+    _buyButton->SetInteractable(CanBuy(quote));
+    if (quote.IsCap)
+        _buyButton->SetText("MAX");
+    else
+        _buyButton->SetText(quote.MayBeFree && quote.Price == 0 ? "FREE" : fmt::format("{}<sprite name=Soft>", quote.Price));
+
+    _buyButtonAds->SetActive(!quote.IsCap);
+    _buyButtonAds->SetText(fmt::format("free {}<sprite name=Ad>", _game->GetUpgradeParamByAdInfo(UpgradeType())));
+    RedrawIndicators(quote);
+}
+
+void UpgradeRow::RedrawIndicators(const Quote& quote) {
+    for (int i = 0; i < Count(_indicators); ++i) {
+        _indicators[i]->SetActive(i < std::max(quote.Pips, quote.FilledPips));
+        _indicators[i]->ChangeColor(i < quote.FilledPips);
+    }
+}
+
+void UpgradeRow::SetInteractableButton(bool interactable) {
+    _buyButtonAds->SetInteractableButton(interactable);
+}
+
+bool UpgradeRow::CanBuy(const Quote& quote) const {
+    return quote.CanUpgrade && _game->IsEnoughCurrency(GameParamType::Soft, quote.Price);
+}
+
+void UpgradeRow::OnBuyButtonClicked() {
+    // Asked afresh: another row may have taken the money since this button went down.
+    const Quote quote = GetQuote();
+    if (!CanBuy(quote))
+        return Redraw();
+    _game->SpendCurrency(GameParamType::Soft, quote.Price, SoftReceivedPlace::none);
+    UpgradeParam();
+    SuccessfulBuy();
+}
+
+void UpgradeRow::OnAdWatched() {
+    if (GetQuote().IsCap || !_game->TryUpgradeParamForAd(UpgradeType()))
+        return Redraw();
+    UpgradeParam();
+    OnUpgradedForAds();
+}
+
+} // namespace sh
