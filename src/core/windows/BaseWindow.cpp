@@ -1,6 +1,6 @@
 #include "core/windows/BaseWindow.h"
 
-#include "SceneData.h"
+#include "core/SceneData.h"
 #include "core/windows/CloseWindowButton.h"
 #include "core/windows/ScaleGuiAnim.h"
 #include "core/windows/WindowBack.h"

@@ -1,6 +1,6 @@
 #include "core/windows/RewardedAd.h"
 
-#include "AdSystem.h"
+#include "services/ads/AdSystem.h"
 
 namespace sh {
 

@@ -1,7 +1,7 @@
 #include "core/windows/WindowsSystem.h"
 
-#include "SceneData.h"
-#include "LevelSystem.h"
+#include "core/SceneData.h"
+#include "core/level/LevelSystem.h"
 #include "core/timing/InvokeSystem.h"
 #include "core/windows/BaseGamePlayElement.h"
 #include "engine/base/Lists.h"

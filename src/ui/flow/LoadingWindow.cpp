@@ -1,6 +1,6 @@
 #include "ui/flow/LoadingWindow.h"
 
-#include "LoadingSystem.h"
+#include "core/loading/LoadingSystem.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

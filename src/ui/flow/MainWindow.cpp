@@ -1,8 +1,8 @@
 #include "ui/flow/MainWindow.h"
 
-#include "LevelSystem.h"
+#include "core/level/LevelSystem.h"
 #include "core/params/GameParamFactory.h"
-#include "GameSystem.h"
+#include "core/state/GameSystem.h"
 #include "core/tools/PrettyPrint.h"
 #include "core/windows/BaseButton.h"
 #include "engine/assets/Fields.h"

@@ -4,7 +4,7 @@
 #include "core/windows/BaseButton.h"
 #include "engine/assets/Fields.h"
 #include "engine/ui/Text.h"
-#include "ConnectionSystem.h"
+#include "services/connection/ConnectionSystem.h"
 
 namespace sh {
 

@@ -1,7 +1,7 @@
 #include "ui/flow/VictoryWindow.h"
 
-#include "LevelSystem.h"
-#include "GameSystem.h"
+#include "core/level/LevelSystem.h"
+#include "core/state/GameSystem.h"
 #include "core/windows/BaseButton.h"
 #include "engine/assets/Fields.h"
 #include "engine/base/Log.h"

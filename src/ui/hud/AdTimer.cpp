@@ -1,7 +1,7 @@
 #include "ui/hud/AdTimer.h"
 
-#include "BalanceConfig.h"
-#include "GameBalanceConfigs.h"
+#include "core/balance/BalanceConfig.h"
+#include "core/balance/GameBalanceConfigs.h"
 #include "core/timing/GameProgressFactory.h"
 #include "core/tools/PrettyPrint.h"
 #include "engine/ui/Image.h"

@@ -1,10 +1,10 @@
 #include "ui/hud/MainWindowOffer.h"
 
-#include "BalanceConfig.h"
-#include "GameBalanceConfigs.h"
-#include "GameResources.h"
-#include "LevelSystem.h"
-#include "LevelView.h"
+#include "core/balance/BalanceConfig.h"
+#include "core/balance/GameBalanceConfigs.h"
+#include "core/config/GameResources.h"
+#include "core/level/LevelSystem.h"
+#include "core/level/LevelView.h"
 #include "core/timing/GameProgressFactory.h"
 #include "core/windows/BaseButton.h"
 #include "core/windows/WindowsSystem.h"
@@ -13,8 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "Boost.h"
-#include "BoostSystem.h"
+#include "services/boosts/Boost.h"
+#include "services/boosts/BoostSystem.h"
 #include "ui/hud/SideSlide.h"
 #include "ui/rewards/RewardWindow.h"
 
@@ -35,11 +35,16 @@ constexpr float WIGGLE_TIME = 0.66f;
 /// Empty for a placement that is no boost.
 std::string_view BoostSubTitle(AdPlacement placement) {
     switch (placement) {
-    case AdPlacement::BoostSpeedUp: return "Movement speed<br>+100%";
-    case AdPlacement::BoostIncome: return "BOOST INCOME<BR>X2";
-    case AdPlacement::BoostPrisoner: return "BOOST PRISONERS INCOME<BR>X2";
-    case AdPlacement::BoostWardenPoliceman: return "CALM PRISONERS";
-    default: return "";
+    case AdPlacement::BoostSpeedUp:
+        return "Movement speed<br>+100%";
+    case AdPlacement::BoostIncome:
+        return "BOOST INCOME<BR>X2";
+    case AdPlacement::BoostPrisoner:
+        return "BOOST PRISONERS INCOME<BR>X2";
+    case AdPlacement::BoostWardenPoliceman:
+        return "CALM PRISONERS";
+    default:
+        return "";
     }
 }
 
@@ -89,8 +94,9 @@ void MainWindowOffer::RestartShowTimer() {
 
 void MainWindowOffer::ShowLook() {
     const bool byLevel = _placement == AdPlacement::BoostWardenPoliceman;
-    _icon->SetSprite(byLevel ? _resources->GetSprite(fmt::format("{}__{}", NameOf(_placement), _levels->CurrentLevel()->Id()))
-                             : _config->Icon);
+    _icon->SetSprite(
+        byLevel ? _resources->GetSprite(fmt::format("{}__{}", NameOf(_placement), _levels->CurrentLevel()->Id()))
+                : _config->Icon);
     _icon->GetNode().SetLocalScale(_config->Scale);
     _slider->SetFillAmount(1);
     GetNode().SetLocalScale(1);

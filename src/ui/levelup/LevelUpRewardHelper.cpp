@@ -1,13 +1,13 @@
 #include "ui/levelup/LevelUpRewardHelper.h"
 
-#include "BalanceConfig.h"
-#include "GameBalanceConfigs.h"
+#include "core/balance/BalanceConfig.h"
+#include "core/balance/GameBalanceConfigs.h"
 #include "core/state/GameFlags.h"
 #include "core/tools/Random.h"
 #include "engine/base/Lists.h"
 #include "engine/base/Log.h"
 #include "progression/upgrades/UpgradePlayerSystem.h"
-#include "AIPoliceSystem.h"
+#include "units/dispatch/AIPoliceSystem.h"
 
 namespace sh {
 
@@ -120,7 +120,8 @@ void LevelUpRewardHelper::UpgradeParam(GameParamType type) {
 LevelUpRewardHelper::Info LevelUpRewardHelper::GetInfo(GameParamType type) const {
     if (const StaffKind* kind = FindStaffKind(type)) {
         const float value = _police->GetParamValue(type, false);
-        return {_police->GetLevel(type), kind->People.empty() ? StepText(value, _police->GetParamValue(type, true))
+        return {_police->GetLevel(type), kind->People.empty()
+                                             ? StepText(value, _police->GetParamValue(type, true))
                                              : fmt::format("{}: {}<color=#FFF400>+1</color>", kind->People, value)};
     }
     Info info{_playerUpgrades->GetLevel(type), ""};

@@ -1,8 +1,8 @@
 #include "ui/levelup/LevelUpRewardWindow.h"
 
-#include "BalanceConfig.h"
+#include "core/balance/BalanceConfig.h"
 #include "core/state/GameFlags.h"
-#include "GameSystem.h"
+#include "core/state/GameSystem.h"
 #include "core/windows/BaseButton.h"
 #include "core/windows/WindowsSystem.h"
 #include "engine/base/Lists.h"
@@ -10,9 +10,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTween.h"
 #include "progression/ranks/RankSystem.h"
-#include "Boost.h"
-#include "BoostSystem.h"
-#include "OffersFactory.h"
+#include "services/boosts/Boost.h"
+#include "services/boosts/BoostSystem.h"
+#include "services/boosts/OffersFactory.h"
 #include "ui/hud/GameWindow.h"
 #include "ui/hud/MainWindowOffer.h"
 #include "ui/levelup/LevelUpRewardWindowItem.h"
@@ -39,11 +39,16 @@ float CardSpacing(int cardCount) {
 
 std::optional<AdPlacement> BoostOf(GameParamType type) {
     switch (type) {
-    case GameParamType::BoostIncome: return AdPlacement::BoostIncome;
-    case GameParamType::BoostSpeedUp: return AdPlacement::BoostSpeedUp;
-    case GameParamType::BoostPrisoners: return AdPlacement::BoostPrisoner;
-    case GameParamType::BoostWardenPoliceman: return AdPlacement::BoostWardenPoliceman;
-    default: return std::nullopt;
+    case GameParamType::BoostIncome:
+        return AdPlacement::BoostIncome;
+    case GameParamType::BoostSpeedUp:
+        return AdPlacement::BoostSpeedUp;
+    case GameParamType::BoostPrisoners:
+        return AdPlacement::BoostPrisoner;
+    case GameParamType::BoostWardenPoliceman:
+        return AdPlacement::BoostWardenPoliceman;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -143,7 +148,9 @@ void LevelUpRewardWindow::ChargeForOthers(LevelUpRewardWindowItem& item) {
 void LevelUpRewardWindow::OnItemSelect(LevelUpRewardWindowItem& item) {
     _flags->RemoveFlag(GameFlag::LevelUpRewardWindowOpen);
     tween::Scale(_closedButton->GetNode(), 1, POP_TIME).SetDelay(CLOSE_BUTTON_DELAY);
-    tween::Scale(item.GetNode(), 0, VANISH_TIME).SetEase(Ease::InBack).OnComplete({this, [this, &item] { OnItemGone(item); }});
+    tween::Scale(item.GetNode(), 0, VANISH_TIME).SetEase(Ease::InBack).OnComplete({this, [this, &item] {
+                                                                                       OnItemGone(item);
+                                                                                   }});
     ApplyReward(item.Data());
 }
 

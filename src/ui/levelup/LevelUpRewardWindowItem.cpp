@@ -1,7 +1,7 @@
 #include "ui/levelup/LevelUpRewardWindowItem.h"
 
-#include "BalanceConfig.h"
-#include "GameResources.h"
+#include "core/balance/BalanceConfig.h"
+#include "core/config/GameResources.h"
 #include "core/timing/InvokeSystem.h"
 #include "core/windows/BaseButton.h"
 #include "engine/base/Lists.h"
@@ -27,9 +27,12 @@ constexpr float MOVE_TIME = 0.3f;
 Color BadgeColor(LevelUpRewardColor scheme) {
     const auto rgb = [](float red, float green, float blue) { return Color{red / 255, green / 255, blue / 255}; };
     switch (scheme) {
-    case LevelUpRewardColor::Green: return rgb(65, 219, 38);
-    case LevelUpRewardColor::Blue: return rgb(24, 188, 204);
-    default: return rgb(255, 184, 13);
+    case LevelUpRewardColor::Green:
+        return rgb(65, 219, 38);
+    case LevelUpRewardColor::Blue:
+        return rgb(24, 188, 204);
+    default:
+        return rgb(255, 184, 13);
     }
 }
 

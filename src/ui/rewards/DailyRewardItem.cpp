@@ -1,7 +1,7 @@
 #include "ui/rewards/DailyRewardItem.h"
 
-#include "BalanceConfig.h"
-#include "GameResources.h"
+#include "core/balance/BalanceConfig.h"
+#include "core/config/GameResources.h"
 #include "core/tools/PrettyPrint.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Image.h"
@@ -15,10 +15,14 @@ namespace {
 
 std::string_view IconOf(GameParamType type) {
     switch (type) {
-    case GameParamType::Soft: return "BonusSoft";
-    case GameParamType::RewardedCase: return "RewardedCase";
-    case GameParamType::Hard: return "diamonds-1";
-    default: return "";
+    case GameParamType::Soft:
+        return "BonusSoft";
+    case GameParamType::RewardedCase:
+        return "RewardedCase";
+    case GameParamType::Hard:
+        return "diamonds-1";
+    default:
+        return "";
     }
 }
 

@@ -1,11 +1,11 @@
 #include "ui/rewards/DailyRewardsWindow.h"
 
-#include "BalanceConfig.h"
-#include "GameBalanceConfigs.h"
-#include "CheatsSystem.h"
+#include "core/balance/BalanceConfig.h"
+#include "core/balance/GameBalanceConfigs.h"
+#include "core/debug/CheatsSystem.h"
 #include "core/params/GameParamFactory.h"
 #include "core/state/GameFlags.h"
-#include "GameSystem.h"
+#include "core/state/GameSystem.h"
 #include "core/tools/PrettyPrint.h"
 #include "core/widgets/UIFactory.h"
 #include "core/windows/AdBaseButton.h"
@@ -49,7 +49,8 @@ GameParam& DailyRewardsWindow::Param(GameParamType type) const {
 }
 
 const DailyRewardConfig* DailyRewardsWindow::FindRow(int day) const {
-    return FindIf(_balance->DefaultBalance().DailyRewards, [&](const DailyRewardConfig& row) { return row.Day == day; });
+    return FindIf(_balance->DefaultBalance().DailyRewards,
+                  [&](const DailyRewardConfig& row) { return row.Day == day; });
 }
 
 bool DailyRewardsWindow::IsDue() const {
@@ -83,8 +84,9 @@ void DailyRewardsWindow::GetReward(int multiplier) {
         day.SetValue(0);
     if (row) {
         const float amount = row->Reward.Amount * static_cast<float>(multiplier);
-        _game->ClaimReward(row->Reward.Type, static_cast<int>(amount), row->Reward.Id, SoftReceivedPlace::daily_rewards);
-        _uiFactory->SpawnResourceBubble(GameParamType::Soft, amount, _receiveButton->GetRectTransform().WorldRect().Center());
+        _game->ClaimReward(row->Reward.Type, static_cast<int>(amount), SoftReceivedPlace::daily_rewards);
+        _uiFactory->SpawnResourceBubble(GameParamType::Soft, amount,
+                                        _receiveButton->GetRectTransform().WorldRect().Center());
     }
     Close();
 }

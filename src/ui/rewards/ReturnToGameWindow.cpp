@@ -1,10 +1,10 @@
 #include "ui/rewards/ReturnToGameWindow.h"
 
-#include "BalanceConfig.h"
-#include "GameBalanceConfigs.h"
-#include "SceneData.h"
+#include "core/SceneData.h"
+#include "core/balance/BalanceConfig.h"
+#include "core/balance/GameBalanceConfigs.h"
 #include "core/state/GameFlags.h"
-#include "GameSystem.h"
+#include "core/state/GameSystem.h"
 #include "core/windows/AdBaseButton.h"
 #include "core/windows/CloseWindowButton.h"
 #include "engine/base/Lists.h"
@@ -35,12 +35,13 @@ void ReturnToGameWindow::Describe(Fields& fields) {
 void ReturnToGameWindow::Init() {
     BaseWindow::Init();
     GetCloseButton()->SetCallback({this, [this] { Claim(1, SoftReceivedPlace::none); }});
-    _buyButtonAds->SetRewardCallback({this, [this] { Claim(AD_MULTIPLIER, SoftReceivedPlace::return_to_game_window); }});
+    _buyButtonAds->SetRewardCallback(
+        {this, [this] { Claim(AD_MULTIPLIER, SoftReceivedPlace::return_to_game_window); }});
 }
 
 void ReturnToGameWindow::Open(const Arguments& list) {
     const BalanceConfig& balance = _balance->DefaultBalance();
-    const float minutes = _sceneData->TakeOfflineMinutes();
+    const float minutes = _sceneData->CalculateOfflineMinutes();
     _returnSoftValue = static_cast<int>(minutes * balance.OfflineValue * std::max(CountBoughtAreas(), 1));
     if (minutes <= 0 || !_flags->Has(GameFlag::TutorialSaveStep1) || _returnSoftValue < balance.MinOfflineValue)
         return Close();

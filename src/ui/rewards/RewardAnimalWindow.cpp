@@ -1,7 +1,7 @@
 #include "ui/rewards/RewardAnimalWindow.h"
 
-#include "BalanceConfig.h"
-#include "GameBalanceConfigs.h"
+#include "core/balance/BalanceConfig.h"
+#include "core/balance/GameBalanceConfigs.h"
 #include "core/windows/BaseButton.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Text.h"

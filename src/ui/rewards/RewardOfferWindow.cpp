@@ -1,7 +1,7 @@
 #include "ui/rewards/RewardOfferWindow.h"
 
-#include "BalanceConfig.h"
-#include "GameResources.h"
+#include "core/balance/BalanceConfig.h"
+#include "core/config/GameResources.h"
 #include "core/state/AppEventProvider.h"
 #include "core/state/GameFlags.h"
 #include "core/windows/AdBaseButton.h"
@@ -11,7 +11,7 @@
 #include "progression/offers/OfferSystem.h"
 #include "progression/offers/RewardOfferUI.h"
 #include "progression/offers/RewardOfferUISystem.h"
-#include "AdTypeAssociation.h"
+#include "services/ads/AdTypeAssociation.h"
 #include "world/player/PlayerInputSystem.h"
 
 namespace sh {

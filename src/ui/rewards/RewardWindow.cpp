@@ -1,8 +1,8 @@
 #include "ui/rewards/RewardWindow.h"
 
-#include "BalanceConfig.h"
-#include "GameBalanceConfigs.h"
-#include "GameResources.h"
+#include "core/balance/BalanceConfig.h"
+#include "core/balance/GameBalanceConfigs.h"
+#include "core/config/GameResources.h"
 #include "core/state/GameFlags.h"
 #include "core/windows/CloseWindowButton.h"
 #include "engine/base/Log.h"
@@ -63,18 +63,23 @@ RewardWindow::Wording RewardWindow::ChooseWording() const {
     const float vipAmount = _balance->DefaultBalance().SoftValue * static_cast<float>(_data.AdReward);
 
     switch (_data.Placement) {
-    case AdPlacement::BoostSpeedUp: return {"Speed up", "You will be able to run faster", CLAIM_WITH_AD, "", seconds};
-    case AdPlacement::BoostIncome: return {"x2 cash", "BOOST INCOME<br>X2", CLAIM_WITH_AD, "", seconds};
-    case AdPlacement::BoostPrisoner: return {"VIP囚犯", "BOOST PRISONERS INCOME<BR>X2", CLAIM_WITH_AD, "", seconds};
+    case AdPlacement::BoostSpeedUp:
+        return {"Speed up", "You will be able to run faster", CLAIM_WITH_AD, "", seconds};
+    case AdPlacement::BoostIncome:
+        return {"x2 cash", "BOOST INCOME<br>X2", CLAIM_WITH_AD, "", seconds};
+    case AdPlacement::BoostPrisoner:
+        return {"VIP囚犯", "BOOST PRISONERS INCOME<BR>X2", CLAIM_WITH_AD, "", seconds};
     case AdPlacement::BoostWardenPoliceman:
         return {"Warden", "CALM PRISONERS", CLAIM_WITH_AD, "", fmt::format("{} min.", _data.DurationSeconds / 60)};
     case AdPlacement::RewardedCase:
         return {"Money Case!", GainText(_data.AdReward), claim(GameFlag::FreeRewardedCase), NO_THANKS, ""};
     case AdPlacement::VIPPrisoner:
-        return {"VIP", fmt::format("VIP囚犯<br>{}<sprite name=Soft>", vipAmount), claim(GameFlag::FreeVIPPrisoner), NO_THANKS, ""};
+        return {"VIP", fmt::format("VIP囚犯<br>{}<sprite name=Soft>", vipAmount), claim(GameFlag::FreeVIPPrisoner),
+                NO_THANKS, ""};
     case AdPlacement::RewardPoint:
         return {"auto-income", GainText(_data.AdReward), CLAIM_WITH_AD, GainText(_data.BaseReward), ""};
-    default: return {"", "", fmt::format("<sprite name=Ad>+{}<sprite name=Soft>", _data.AdReward), "", seconds};
+    default:
+        return {"", "", fmt::format("<sprite name=Ad>+{}<sprite name=Soft>", _data.AdReward), "", seconds};
     }
 }
 

@@ -1,6 +1,6 @@
 #include "ui/rewards/SwatProgressItem.h"
 
-#include "GameResources.h"
+#include "core/config/GameResources.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -1,6 +1,6 @@
 #include "ui/settings/GameSettings.h"
 
-#include "SaveSystem.h"
+#include "core/save/SaveSystem.h"
 
 namespace sh {
 

@@ -1,6 +1,6 @@
 #include "ui/settings/GameSettingsWindow.h"
 
-#include "ProjectSettings.h"
+#include "core/config/ProjectSettings.h"
 #include "core/tools/PrettyPrint.h"
 #include "core/windows/BaseButton.h"
 #include "engine/assets/Fields.h"
@@ -32,7 +32,8 @@ void GameSettingsWindow::InitSwitches() {
     GameSettings& settings = *_gameSettings;
     _musicButton->SetCallback({this, [&] { settings.SetMuteMusic(!settings.IsMuteMusic()); }});
     _soundButton->SetCallback({this, [&] { settings.SetMuteSound(!settings.IsMuteSound()); }});
-    _notificationsButton->SetCallback({this, [&] { settings.SetDisablePushNotification(!settings.IsDisablePushNotifications()); }});
+    _notificationsButton->SetCallback(
+        {this, [&] { settings.SetDisablePushNotification(!settings.IsDisablePushNotifications()); }});
     settings.SoundChangedEvent.Add(this, &GameSettingsWindow::RedrawSwitches);
     settings.NotificationsEvent.Add(this, &GameSettingsWindow::RedrawSwitches);
     RedrawSwitches();

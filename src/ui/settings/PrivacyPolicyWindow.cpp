@@ -1,6 +1,6 @@
 #include "ui/settings/PrivacyPolicyWindow.h"
 
-#include "ProjectSettings.h"
+#include "core/config/ProjectSettings.h"
 #include "core/tools/PrettyPrint.h"
 #include "core/windows/BaseButton.h"
 #include "engine/assets/Fields.h"

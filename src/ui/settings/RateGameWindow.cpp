@@ -1,6 +1,6 @@
 #include "ui/settings/RateGameWindow.h"
 
-#include "ProjectSettings.h"
+#include "core/config/ProjectSettings.h"
 #include "core/state/GameFlags.h"
 #include "core/timing/InvokeSystem.h"
 #include "core/windows/BaseButton.h"

@@ -1,6 +1,6 @@
 #include "ui/settings/SettingsWindow.h"
 
-#include "ProjectSettings.h"
+#include "core/config/ProjectSettings.h"
 #include "core/state/GameFlags.h"
 #include "core/windows/BaseButton.h"
 #include "engine/assets/Fields.h"

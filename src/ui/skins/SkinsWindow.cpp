@@ -1,9 +1,9 @@
 #include "ui/skins/SkinsWindow.h"
 
-#include "BalanceConfig.h"
-#include "GameBalanceConfigs.h"
+#include "core/SceneData.h"
+#include "core/balance/BalanceConfig.h"
+#include "core/balance/GameBalanceConfigs.h"
 #include "core/camera/GameCamera.h"
-#include "SceneData.h"
 #include "core/windows/BaseButton.h"
 #include "engine/assets/Templates.h"
 #include "engine/base/Lists.h"

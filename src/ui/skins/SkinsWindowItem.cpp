@@ -1,7 +1,7 @@
 #include "ui/skins/SkinsWindowItem.h"
 
-#include "BalanceConfig.h"
-#include "GameResources.h"
+#include "core/balance/BalanceConfig.h"
+#include "core/config/GameResources.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -1,6 +1,6 @@
 #include "ui/tasks/TaskItemUI.h"
 
-#include "BalanceConfig.h"
+#include "core/balance/BalanceConfig.h"
 #include "core/windows/BaseButton.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Text.h"

@@ -1,7 +1,7 @@
 #include "ui/tasks/TaskUISystem.h"
 
-#include "LevelSystem.h"
-#include "SceneData.h"
+#include "core/SceneData.h"
+#include "core/level/LevelSystem.h"
 #include "core/windows/WindowsSystem.h"
 #include "progression/tasks/TaskSystem.h"
 #include "progression/tutorial/TutorialArrow.h"

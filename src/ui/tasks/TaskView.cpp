@@ -1,9 +1,9 @@
 #include "ui/tasks/TaskView.h"
 
-#include "BalanceConfig.h"
+#include "core/SceneData.h"
+#include "core/balance/BalanceConfig.h"
 #include "core/camera/GameCamera.h"
-#include "SceneData.h"
-#include "GameSystem.h"
+#include "core/state/GameSystem.h"
 #include "core/tools/PrettyPrint.h"
 #include "core/widgets/UIFactory.h"
 #include "core/windows/BaseButton.h"

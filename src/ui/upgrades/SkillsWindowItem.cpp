@@ -1,9 +1,9 @@
 #include "ui/upgrades/SkillsWindowItem.h"
 
-#include "BalanceConfig.h"
-#include "GameBalanceConfigs.h"
+#include "core/balance/BalanceConfig.h"
+#include "core/balance/GameBalanceConfigs.h"
 #include "core/params/GameParamFactory.h"
-#include "GameSystem.h"
+#include "core/state/GameSystem.h"
 #include "core/widgets/UIFactory.h"
 #include "core/windows/BaseButton.h"
 #include "engine/base/Lists.h"

@@ -1,15 +1,15 @@
 #include "ui/upgrades/UpgradeItemUI.h"
 
-#include "GameResources.h"
+#include "core/config/GameResources.h"
 #include "core/state/AppEventProvider.h"
-#include "GameSystem.h"
+#include "core/state/GameSystem.h"
 #include "core/windows/AdBaseButton.h"
 #include "engine/base/Lists.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Image.h"
 #include "progression/upgrades/UpgradePlayerSystem.h"
-#include "AdTypeAssociation.h"
-#include "AIPoliceSystem.h"
+#include "services/ads/AdTypeAssociation.h"
+#include "units/dispatch/AIPoliceSystem.h"
 
 namespace sh {
 
@@ -83,7 +83,8 @@ void UpgradeItemUI::UpgradeParam() {
 
 void UpgradeItemUI::SendAnalytic() {
     if (!GetQuote().IsCap)
-        _events->TriggerEvent(GameEvents::AdOffer, {AdTypeAssociation::PlacementToRewardType(_buyButtonAds->GetAdPlacement())});
+        _events->TriggerEvent(GameEvents::AdOffer,
+                              {AdTypeAssociation::PlacementToRewardType(_buyButtonAds->GetAdPlacement())});
 }
 
 } // namespace sh

@@ -2,7 +2,7 @@
 
 #include "core/state/AppEventProvider.h"
 #include "core/state/GameFlags.h"
-#include "GameSystem.h"
+#include "core/state/GameSystem.h"
 #include "core/windows/BaseButton.h"
 #include "engine/assets/Fields.h"
 #include "engine/base/Lists.h"

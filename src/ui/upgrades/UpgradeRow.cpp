@@ -1,6 +1,6 @@
 #include "ui/upgrades/UpgradeRow.h"
 
-#include "GameSystem.h"
+#include "core/state/GameSystem.h"
 #include "core/windows/AdBaseButton.h"
 #include "engine/base/Lists.h"
 #include "engine/base/Log.h"
@@ -25,7 +25,8 @@ void UpgradeRow::Redraw() {
     if (quote.IsCap)
         _buyButton->SetText("MAX");
     else
-        _buyButton->SetText(quote.MayBeFree && quote.Price == 0 ? "FREE" : fmt::format("{}<sprite name=Soft>", quote.Price));
+        _buyButton->SetText(quote.MayBeFree && quote.Price == 0 ? "FREE"
+                                                                : fmt::format("{}<sprite name=Soft>", quote.Price));
 
     _buyButtonAds->SetActive(!quote.IsCap);
     _buyButtonAds->SetText(fmt::format("free {}<sprite name=Ad>", _game->GetUpgradeParamByAdInfo(UpgradeType())));

@@ -1,7 +1,7 @@
 #include "ui/upgrades/UpgradeUIItem.h"
 
-#include "GameResources.h"
-#include "GameSystem.h"
+#include "core/config/GameResources.h"
+#include "core/state/GameSystem.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Image.h"
 #include "progression/upgrades/UpgradePointSystem.h"
@@ -21,7 +21,8 @@ void UpgradeUIItem::Describe(Fields& fields) {
 
 void UpgradeUIItem::Init() {
     UpgradeRow::Init();
-    _icon->SetSprite(_resources->GetUpgradePointSprite(fmt::format("{}_{}", NameOf(_config.UpgradeType), _game->Level())));
+    _icon->SetSprite(
+        _resources->GetUpgradePointSprite(fmt::format("{}_{}", NameOf(_config.UpgradeType), _game->Level())));
 }
 
 UpgradeRow::Quote UpgradeUIItem::GetQuote() const {
