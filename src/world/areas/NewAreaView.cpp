@@ -1,0 +1,36 @@
+#include "world/areas/NewAreaView.h"
+
+#include "engine/anim/ClipAnimation.h"
+#include "engine/assets/Fields.h"
+
+namespace sh {
+
+SH_COMPONENT(NewAreaView);
+
+void NewAreaView::Describe(Fields& fields) {
+    BuyablePoint::Describe(fields);
+    SH_FIELDS(fields, _body, _preBuy, _buyAnimation);
+    fields.Require({"interactiveView", "body", "preBuy"});
+}
+
+void NewAreaView::SetConfig(const BasePointConfig& config) {
+    BuyablePoint::SetConfig(config);
+    _preBuy->Activate();
+    _body->Deactivate();
+}
+
+bool NewAreaView::Buy(GameParamType type, float value) {
+    const bool completed = BuyablePoint::Buy(type, value);
+    UpdateInfo();
+    return completed;
+}
+
+void NewAreaView::CompleteBuy(bool byPlayer) {
+    BuyablePoint::CompleteBuy(byPlayer);
+    _body->Activate();
+    _preBuy->Deactivate();
+    if (byPlayer && _buyAnimation)
+        _buyAnimation->Play();
+}
+
+} // namespace sh
