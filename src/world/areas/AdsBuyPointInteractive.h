@@ -2,10 +2,10 @@
 
 #include "core/BaseView.h"
 #include "core/Interfaces.h"
+#include "core/windows/RewardedAd.h"
 
 namespace sh {
 
-class AdSystem;
 class GameProgress;
 class GameProgressFactory;
 class Image;
@@ -27,7 +27,7 @@ private:
     void OnAdCompleted(bool watched);
 
     Ref<Image> _fillProgress;
-    Inject<AdSystem> _adSystem{this};
+    RewardedAd _ad{this};
     Inject<GameProgressFactory> _progressFactory{this};
     Ref<GameProgress> _interactiveProgress;
     Ref<NewAreaPoint> _assignPoint;

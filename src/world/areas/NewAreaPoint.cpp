@@ -2,8 +2,8 @@
 
 #include "core/balance/BalanceConfig.h"
 #include "core/camera/CameraLook.h"
-#include "core/levels/LevelSystem.h"
-#include "core/levels/LevelView.h"
+#include "core/level/LevelSystem.h"
+#include "core/level/LevelView.h"
 #include "core/params/GameParamFactory.h"
 #include "core/state/AppEventProvider.h"
 #include "core/state/GameFlags.h"
@@ -11,8 +11,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleEffect.h"
 #include "progression/tutorial/TutorialSystem.h"
+#include "units/clients/AggressiveView.h"
 #include "units/dispatch/AIPoliceSystem.h"
-#include "units/prisoners/AggressiveView.h"
 #include "world/areas/AdsBuyPointInteractive.h"
 #include "world/court/ConvictedSeatView.h"
 
@@ -95,17 +95,30 @@ void NewAreaPoint::CompleteBuy(bool byPlayer) {
 
 void NewAreaPoint::ApplyAreaEffect() {
     switch (_areaPointType) {
-    case AreaPointType::ExpandRoom: RaiseAggressiveLimit(Balance().AggressivePrisoners.ExpandRoom1); break;
+    case AreaPointType::ExpandRoom:
+        RaiseAggressiveLimit(Balance().AggressivePrisoners.ExpandRoom1);
+        break;
     case AreaPointType::Room2:
         _flags->Set(GameFlag::VisitorsUnlocked);
         RaiseAggressiveLimit(Balance().AggressivePrisoners.Room2);
         break;
-    case AreaPointType::JudicialRoom: OpenJudicialRoom(); break;
-    case AreaPointType::Room4: _flags->Set(GameFlag::Room4Unlocked); break;
-    case AreaPointType::DogsRoom: _flags->Set(GameFlag::RoomDogsUnlocked); [[fallthrough]];
-    case AreaPointType::ExpandDogsRoom: _aiPoliceSystem->SpawnPoliceMan(UnitType::AIDogWalker, true, false); break;
-    case AreaPointType::ExpandRoom3: OnShowNewLevel(); break;
-    default: break;
+    case AreaPointType::JudicialRoom:
+        OpenJudicialRoom();
+        break;
+    case AreaPointType::Room4:
+        _flags->Set(GameFlag::Room4Unlocked);
+        break;
+    case AreaPointType::DogsRoom:
+        _flags->Set(GameFlag::RoomDogsUnlocked);
+        [[fallthrough]];
+    case AreaPointType::ExpandDogsRoom:
+        _aiPoliceSystem->SpawnPoliceMan(UnitType::AIDogWalker, true, false);
+        break;
+    case AreaPointType::ExpandRoom3:
+        OnShowNewLevel();
+        break;
+    default:
+        break;
     }
 }
 

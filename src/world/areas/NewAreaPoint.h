@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/enums/AreaPointType.h"
+#include "world/areas/AreaPointType.h"
 #include "world/points/BuyablePoint.h"
 
 namespace sh {

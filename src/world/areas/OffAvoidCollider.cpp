@@ -1,7 +1,7 @@
 #include "world/areas/OffAvoidCollider.h"
 
 #include "engine/physics/Collider.h"
-#include "units/prisoners/AIUnit.h"
+#include "units/clients/AIUnit.h"
 
 namespace sh {
 

@@ -48,7 +48,8 @@ Ref<GameParam> BusPoint::CreateParam(GameParamType type) {
 }
 
 void BusPoint::OnSearchSystemInited() {
-    _currentBusSpawner = _levelSearchSystem->GetPointTypeOfById<BusSpawner>(PartTarget::Room1, TypeTarget::Spawner, _placeId);
+    _currentBusSpawner =
+        _levelSearchSystem->GetPointTypeOfById<BusSpawner>(PartTarget::Room1, TypeTarget::Spawner, _placeId);
 }
 
 void BusPoint::CompleteBuy(bool byPlayer) {
@@ -67,7 +68,7 @@ void BusPoint::ChangeParamValue(GameParamType gameParamType, const ParamValueCon
     } else if (gameParamType == GameParamType::BusCapacity) {
         _capacity->SetValue(config.Value);
         if (_currentBusSpawner)
-            _currentBusSpawner->ChangeCapacity(static_cast<int>(config.Value));
+            _currentBusSpawner->ChangeBusCapacity(static_cast<int>(config.Value));
     }
 }
 

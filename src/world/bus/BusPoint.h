@@ -21,10 +21,8 @@ public:
     Ref<InteractiveView> UpgradeInteractive() const { return _upgradeInteractive; }
 
 private:
-    void CreateParams();
-    void FindWindow();
+    Ref<GameParam> CreateParam(GameParamType type);
     void OnSearchSystemInited();
-    void UpdateSpawner(GameParamType type, float value);
     void OnUpgradeTriggerEnter(Collider& other);
     void OnUpgradeTriggerExit(Collider& other);
     void OnOpenWindow();

@@ -5,7 +5,7 @@
 #include "engine/anim/ClipAnimation.h"
 #include "engine/assets/Fields.h"
 #include "engine/physics/Collider.h"
-#include "units/prisoners/AIUnit.h"
+#include "units/clients/AIUnit.h"
 #include "world/areas/OffAvoidCollider.h"
 #include "world/doors/SlidingDoorAnimator.h"
 
@@ -16,7 +16,8 @@ SH_COMPONENT(DoorView);
 void DoorView::Describe(Fields& fields) {
     BaseView::Describe(fields);
     SH_FIELDS(fields, _animationOpen, _animationClose, _doorType, _cooldownClose, _slidingDoorAnimator);
-    fields.Check(_slidingDoorAnimator || (_animationOpen && _animationClose), "a slidingDoorAnimator or both animations");
+    fields.Check(_slidingDoorAnimator || (_animationOpen && _animationClose),
+                 "a slidingDoorAnimator or both animations");
 }
 
 bool DoorView::IsUnitThatOpens(const Collider& other) const {

@@ -32,7 +32,6 @@ private:
     float _cooldownClose = 2;
     Ref<SlidingDoorAnimator> _slidingDoorAnimator;
     bool _isPrisonerEnter = false;
-    int _pendingCloses = 0;
 };
 
 } // namespace sh

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/anim/Tween.h"
+#include "engine/anim/Ease.h"
 #include "engine/scene/Component.h"
 
 namespace sh {
 
-/// Slides two door leaves apart and together.
+/// Slides a door open and shut. The right leaf is optional.
 class SlidingDoorAnimator : public Component, public IFrameUpdate {
 public:
     void Describe(Fields& fields) override;

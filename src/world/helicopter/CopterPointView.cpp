@@ -3,7 +3,7 @@
 #include "core/camera/GameCamera.h"
 #include "core/guidance/PlayerArrow.h"
 #include "core/guidance/TargetArrow.h"
-#include "core/levels/LevelSystem.h"
+#include "core/level/LevelSystem.h"
 #include "core/loading/LoadingSystem.h"
 #include "core/save/SaveSystem.h"
 #include "core/state/GameSystem.h"
@@ -51,8 +51,9 @@ bool CopterPointView::LevelHasExit() const {
 }
 
 void CopterPointView::OnAllInited() {
-    const auto area = FirstOf(_points->GetPointsTypeOf<NewAreaPoint>(PointType::NewAreaPoint),
-                              [&](const NewAreaPoint* point) { return point->GetAreaPointType() == _activatePointType; });
+    const auto area =
+        FirstOf(_points->GetPointsTypeOf<NewAreaPoint>(PointType::NewAreaPoint),
+                [&](const NewAreaPoint* point) { return point->GetAreaPointType() == _activatePointType; });
     if (!area || !LevelHasExit())
         return;
     if (area->IsBought())
@@ -82,7 +83,8 @@ void CopterPointView::OnInteractiveTriggerEnter(Collider& other) {
     if (_canMoveAway)
         OnCopterCanArrive();
     else
-        _uiFactory->OpenKeepPlayingPanel(_interactiveView->Position() + UP * PANEL_HEIGHT, INTERACTIVE_TEXT, ClosePanelAction);
+        _uiFactory->OpenKeepPlayingPanel(_interactiveView->Position() + UP * PANEL_HEIGHT, INTERACTIVE_TEXT,
+                                         ClosePanelAction);
 }
 
 void CopterPointView::OnInteractiveTriggerExit(Collider& other) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/enums/AreaPointType.h"
+#include "world/areas/AreaPointType.h"
 #include "world/points/BasePointView.h"
 
 namespace sh {
@@ -25,6 +25,8 @@ public:
     void SetConfig(const BasePointConfig& config) override;
     void OnClear() override;
 
+    /// The pad of any later level is only where the player arrives.
+    bool LevelHasExit() const;
     bool CanMoveAway() const { return _canMoveAway; }
     InteractiveView& Pad() const { return *_interactiveView; }
     Vec3 GetCopterArrivedPoint() const { return _copterStartMovingPoint->Position(); }

@@ -1,7 +1,7 @@
 #include "world/helicopter/CopterView.h"
 
-#include "core/levels/LevelSystem.h"
-#include "core/levels/LevelView.h"
+#include "core/level/LevelSystem.h"
+#include "core/level/LevelView.h"
 #include "core/state/GameFlags.h"
 #include "core/timing/InvokeSystem.h"
 #include "core/windows/WindowsSystem.h"
@@ -69,7 +69,8 @@ void CopterView::BringPlayer() {
 
 void CopterView::PlayerRemove() {
     JumpPlayerTo(SpawnPosition()).OnComplete({this, [this] { _player->SetCarried(false); }});
-    FlyTo(_landPointView->GetCopterArrivedPoint() + UP * RISE_HEIGHT, RISE_TIME).OnComplete({this, &CopterView::Vanish});
+    FlyTo(_landPointView->GetCopterArrivedPoint() + UP * RISE_HEIGHT, RISE_TIME)
+        .OnComplete({this, &CopterView::Vanish});
     OnCopterLanding();
 }
 
@@ -83,7 +84,9 @@ void CopterView::EnableCopter() {
     _flyFX->Activate();
     StartRotor();
     _moveTween.Kill();
-    _moveTween = tween::LocalMoveY(GetNode(), HOVER_HEIGHT, HOVER_TIME).SetEase(Ease::Linear).SetLoops(LOOP_FOREVER, LoopType::Yoyo);
+    _moveTween = tween::LocalMoveY(GetNode(), HOVER_HEIGHT, HOVER_TIME)
+                     .SetEase(Ease::Linear)
+                     .SetLoops(LOOP_FOREVER, LoopType::Yoyo);
 }
 
 void CopterView::ClimbPlayer() {
@@ -111,7 +114,9 @@ void CopterView::ResetCopter() {
 void CopterView::StartRotor() {
     GetNode().SetLocalRotation(NO_ROTATION);
     _rotorTween.Kill();
-    _rotorTween = tween::LocalRotateBy(*_copterPropeller, ROTOR_TURN, ROTOR_TURN_TIME).SetEase(Ease::Linear).SetLoops(LOOP_FOREVER);
+    _rotorTween = tween::LocalRotateBy(*_copterPropeller, ROTOR_TURN, ROTOR_TURN_TIME)
+                      .SetEase(Ease::Linear)
+                      .SetLoops(LOOP_FOREVER);
 }
 
 Tween CopterView::FlyTo(Vec3 position, float duration) {

@@ -26,6 +26,7 @@ private:
     void StartLocalMoving();
     void BringPlayer();
     void PlayerRemove();
+    void Vanish();
     void EnableCopter();
     void ClimbPlayer();
     void PlayerJumpToCopter();
@@ -33,13 +34,14 @@ private:
 
     void StartRotor();
     Tween FlyTo(Vec3 position, float duration);
-    void JumpPlayerTo(Vec3 position);
+    Tween JumpPlayerTo(Vec3 position);
     void HoldPlayer();
     Vec3 SpawnPosition() const;
 
     Ref<Node> _copterPropeller;
     Ref<Node> _jumpPoint;
     Ref<Node> _copterEndPoint;
+    /// The pad above it in the hierarchy, unless set.
     Ref<CopterPointView> _landPointView;
     Ref<Node> _flyFX;
     Inject<PlayerView> _player{this};

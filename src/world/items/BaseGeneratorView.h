@@ -39,7 +39,6 @@ private:
     void HideProgressBar();
     void MoveItemToPlayer();
     Ref<CollectableItem> LastItem() const;
-    void HandOver(CollectableItem& item, IStorage& storage);
 
     Ref<PointStorageView> _spawnStorage;
     Ref<InteractiveView> _collectView;
@@ -50,7 +49,7 @@ private:
 
     Ref<GameProgress> _spawnItemDelay;
     Ref<GameProgress> _progressTake;
-    int _stockLimit = 0;
+    float _stockLimit = 0;
     int _handedToPlayer = 0;
 };
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/BaseView.h"
-#include "core/enums/ItemBehaviorType.h"
 #include "engine/anim/Tween.h"
 #include "engine/scene/Pool.h"
 #include "world/items/IStorage.h"
+#include "world/items/ItemBehaviorType.h"
 #include "world/items/VisualView.h"
 
 namespace sh {
@@ -85,6 +85,8 @@ public:
 private:
     void ShowLook();
     void StartSequence(Tween sequence, Action onEnd);
+    void Land();
+    void Settle();
     void FinishMove();
 
     Ref<VisualView> _viewConfig;

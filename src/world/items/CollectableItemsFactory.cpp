@@ -1,7 +1,7 @@
 #include "world/items/CollectableItemsFactory.h"
 
 #include "core/balance/GameBalanceConfigs.h"
-#include "core/levels/LevelSystem.h"
+#include "core/level/LevelSystem.h"
 #include "core/params/GameParamFactory.h"
 #include "core/state/GameSystem.h"
 #include "core/timing/InvokeSystem.h"
@@ -103,10 +103,14 @@ Vec3 CollectableItemsFactory::GetPosition(const CollectableItem& item, const ISt
                                           ItemStorageType storageType) const {
     switch (storageType == ItemStorageType::None ? parent.StorageType() : storageType) {
     // The bills that fly to the player's pocket are no part of his stack.
-    case ItemStorageType::Tower: return TowerSlot(item, IsPlayer(&parent) ? PlayerResources() : GetParentItems(parent));
-    case ItemStorageType::Center: return CenterSlot(item, GetItemFromParent(parent, item.Type()), parent);
-    case ItemStorageType::Wall: return WallSlot(item, GetItemFromParent(parent, item.Type()), parent);
-    default: return Vec3(0);
+    case ItemStorageType::Tower:
+        return TowerSlot(item, IsPlayer(&parent) ? PlayerResources() : GetParentItems(parent));
+    case ItemStorageType::Center:
+        return CenterSlot(item, GetItemFromParent(parent, item.Type()), parent);
+    case ItemStorageType::Wall:
+        return WallSlot(item, GetItemFromParent(parent, item.Type()), parent);
+    default:
+        return Vec3(0);
     }
 }
 
@@ -225,7 +229,7 @@ void CollectableItemsFactory::CollectBills(CollectableItem& touched) {
 void CollectableItemsFactory::CollectBill(CollectableItem& bill, int reward) {
     bill.SetTransition(bill.Parent(), &*_player);
     Send(bill, *_player, ItemBehaviorType::Move, _player->ItemsMoneyContainer().Position(), true, 0);
-    _gameSystem->AddCurrency(GameParamType::Soft, static_cast<float>(reward), SoftReceivedPlace::none);
+    _gameSystem->AddCurrency(GameParamType::Soft, reward, SoftReceivedPlace::none);
 }
 
 void CollectableItemsFactory::MoveItemsFromTo(IStorage& from, IStorage& to, GameParamType type, int count,
@@ -316,7 +320,8 @@ void CollectableItemsFactory::MoveItemsToPlayer(ItemList items, IStorage& newPar
 }
 
 void CollectableItemsFactory::LateMoveItemsFromPlayer(IStorage& to, GameParamType type, int count, bool despawn) {
-    After(CollectDelay(), to, [=, this](IStorage& point) { MoveItemsFromPlayerToPoint(point, type, count, despawn, false); });
+    After(CollectDelay(), to,
+          [=, this](IStorage& point) { MoveItemsFromPlayerToPoint(point, type, count, despawn, false); });
 }
 
 void CollectableItemsFactory::LateMoveMoneyFromPlayer(IStorage& to, GameParamType type, int count, bool despawn) {
@@ -328,7 +333,7 @@ void CollectableItemsFactory::LateMoveItemsToPlayerFromPoint(IStorage& from, Gam
 }
 
 float CollectableItemsFactory::CollectDelay() const {
-    return _balance->DefaultBalance->CollectDelay;
+    return _balance->DefaultBalance().CollectDelay;
 }
 
 void CollectableItemsFactory::After(float seconds, IStorage& storage, std::function<void(IStorage&)> move) {

@@ -5,17 +5,17 @@
 
 #include "core/Interfaces.h"
 #include "core/enums/GameParamType.h"
-#include "core/enums/ItemBehaviorType.h"
 #include "engine/scene/Pool.h"
 #include "world/items/IStorage.h"
+#include "world/items/ItemBehaviorType.h"
 
 namespace sh {
 
 class CollectableItem;
+class Device;
 class GameBalanceConfigs;
 class GameParamFactory;
 class GameSystem;
-class IHaptics;
 class LevelSystem;
 class PlayerView;
 class Transaction;
@@ -88,14 +88,18 @@ public:
 private:
     CollectableItem& Spawn(IStorage& parent, ItemBehaviorType behavior, GameParamType type);
     void OnDestroyLevel();
+    void Send(CollectableItem& item, IStorage& to, ItemBehaviorType type, Vec3 position, bool despawn, float delay);
     void OnItemMoved(CollectableItem& item, bool despawn);
     void OnCollected(CollectableItem& item);
     void CollectBills(CollectableItem& touched);
     void CollectBill(CollectableItem& bill, int reward);
-    Ref<CollectableItem> TakeFromPlayer(const IStorage& to, GameParamType type, int count, bool createIfNotExist);
+    Ref<CollectableItem> CreateOnPlayer(GameParamType type, int price);
+    Ref<CollectableItem> TopItemFor(const IStorage& to, GameParamType type) const;
+    bool IsPlayerResource(const CollectableItem* item) const;
     ItemList PlayerResources() const;
     void RestackPlayerItems(const CollectableItem& leaving);
-    void AfterCollectDelay(IStorage& point, std::function<void(IStorage&)> move);
+    float CollectDelay() const;
+    void After(float seconds, IStorage& storage, std::function<void(IStorage&)> move);
     bool IsPlayer(const IStorage* storage) const;
 
     Inject<LevelSystem> _levels{this};
@@ -104,7 +108,7 @@ private:
     Inject<GameParamFactory> _params{this};
     Inject<GameBalanceConfigs> _balance{this};
     Inject<GameSystem> _gameSystem{this};
-    Inject<IHaptics> _haptics{this};
+    Inject<Device> _device{this};
 
     ItemList _items;
     std::vector<std::unique_ptr<Transaction>> _transactions;

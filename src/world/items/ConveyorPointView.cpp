@@ -17,7 +17,6 @@ namespace {
 
 constexpr float START_DELAY = 1;
 constexpr float STEP_DELAY = 0.1f;
-constexpr float DEFAULT_PAUSE = 1;
 
 } // namespace
 
@@ -33,8 +32,8 @@ void ConveyorPointView::Describe(Fields& fields) {
 
 void ConveyorPointView::SetConfig(const BasePointConfig& config) {
     GetNode().GetComponentInChildren<AnimationEventsSender>()->AssignListener(*this);
-    const ParamConfig* pause = config.GetParam(0, GameParamType::Timer);
-    _cycle = _progresses->CreateProgress(this, GameParamType::Timer, pause ? pause->BaseValue : DEFAULT_PAUSE, false);
+    const float pause = config.GetParam(0, GameParamType::Timer).BaseValue;
+    _cycle = _progresses->CreateProgress(this, GameParamType::Timer, pause, false);
     _cycle->Pause()->CompletedEvent.Add(this, &ConveyorPointView::PlayProduction);
     _inputPoint->SetActive(true);
     _inputPoint->TriggerEnterAction.Add(this, &ConveyorPointView::OnInputTriggerEnter);
@@ -79,7 +78,8 @@ void ConveyorPointView::ExecuteEvent(AnimationEventType eventType) {
 }
 
 void ConveyorPointView::SpawnProduct() {
-    CollectableItem& product = _items->SpawnItem(*_outputStorage, _outputStorage->ParamType(), _outputSpawnPoint->Position());
+    CollectableItem& product =
+        _items->SpawnItem(*_outputStorage, _outputStorage->ParamType(), _outputSpawnPoint->Position());
     product.OnMoved.Add(this, &ConveyorPointView::OnMovedItem);
     product.MoveTo(_outputTransitPoint->Position(), STEP_DELAY);
 }

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "core/enums/ItemStorageType.h"
-
 namespace sh {
 
 class Node;
+
+/// How a holder lays its items out; see ItemLayout.h.
+enum class ItemStorageType { None, Tower, Center, Wall };
 
 /// A holder of items. CollectableItemsFactory knows what it holds.
 class IStorage {

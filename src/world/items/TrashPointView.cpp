@@ -57,7 +57,7 @@ void TrashPointView::TrashTutorComplete() {
     _canvas->Deactivate();
     _targetArrow->Hide(true);
     _playerArrow->Hide(true);
-    _sceneData->GetTutorialArrow()->Hide();
+    _sceneData->Arrow()->Hide();
 }
 
 } // namespace sh

@@ -7,6 +7,7 @@ namespace sh {
 
 class CollectableItemsFactory;
 class InteractiveView;
+class MaxText;
 class PlayerArrow;
 class SceneData;
 class TargetArrow;
@@ -35,6 +36,7 @@ private:
     Inject<CollectableItemsFactory> _items{this};
     Inject<PlayerArrow> _playerArrow{this};
     Inject<TargetArrow> _targetArrow{this};
+    Inject<MaxText> _maxText{this};
     Inject<SceneData> _sceneData{this};
 };
 

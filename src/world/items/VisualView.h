@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "core/enums/GameParamType.h"
 #include "core/enums/UnitSkinType.h"
+#include "engine/render/ModelRef.h"
 #include "engine/scene/Component.h"
 
 namespace sh {
@@ -26,9 +26,8 @@ struct ItemConfig {
 struct VisualConfig {
     GameParamType ParamType = GameParamType::None;
     UnitSkinType Skin = UnitSkinType::None;
-    /// The name of a model, which carries its own colours.
-    std::string Mesh;
-    /// What an item scales and turns; the view's own object when empty.
+    ModelRef Mesh;
+    /// What an item scales and turns; the renderer's object when empty.
     Ref<Node> LookObject;
     /// The item's height in a stack.
     float YScale = 0;

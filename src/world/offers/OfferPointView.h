@@ -30,8 +30,6 @@ public:
     void UnSubscribe();
 
 private:
-    bool IsWorkerPad() const;
-    bool IsTimedPad() const;
     void Subscribe();
     void StartBobbing();
     std::optional<GameFlag> GatingFlag() const;

@@ -89,9 +89,10 @@ void RewardPoint::ClaimReward() {
         return;
     const int amount = std::exchange(_currentReward, 0);
     const int bills = std::min(amount, MAX_BILLS);
-    _collectableItemsFactory->SpawnItems(*_storageView, GameParamType::Soft, static_cast<float>(bills), ItemBehaviorType::Jump);
+    _collectableItemsFactory->SpawnItems(*_storageView, GameParamType::Soft, static_cast<float>(bills),
+                                         ItemBehaviorType::Jump);
     if (amount > bills)
-        _gameSystem->AddCurrency(GameParamType::Soft, static_cast<float>(amount - bills), _softReceivedPlace);
+        _gameSystem->AddCurrency(GameParamType::Soft, amount - bills, _softReceivedPlace);
     SetRewardProgressText();
     if (_rewardTime->IsPaused())
         _rewardTime->Play();
@@ -110,7 +111,8 @@ void RewardPoint::OpenRewardWindow() {
 
 int RewardPoint::GetRewardAmount() const {
     const int rank = _rankSystem->GetCurrentRank();
-    const Int2LevelConfig* row = FindIf(Balance().RewardPointConfig, [&](const Int2LevelConfig& reward) { return reward.Level == rank; });
+    const Int2LevelConfig* row =
+        FindIf(Balance().RewardPointConfig, [&](const Int2LevelConfig& reward) { return reward.Level == rank; });
     return row ? row->Amount : _currentReward * AD_REWARD_MULTIPLIER;
 }
 

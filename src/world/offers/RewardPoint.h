@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/enums/SoftReceivedPlace.h"
+#include "core/windows/RewardedAd.h"
 #include "world/points/BuyablePoint.h"
 
 namespace sh {
 
-class AdSystem;
 class CollectableItemsFactory;
 class GameProgress;
 
@@ -33,7 +33,7 @@ private:
     Ref<InteractiveView> _rewardInteractive;
     SoftReceivedPlace _softReceivedPlace = SoftReceivedPlace::none;
     Inject<CollectableItemsFactory> _collectableItemsFactory{this};
-    Inject<AdSystem> _adSystem{this};
+    RewardedAd _ad{this};
     Ref<GameProgress> _rewardTime;
     int _rewardCount = 0;
     int _currentReward = 0;

@@ -1,7 +1,7 @@
 #include "world/player/BaseUnitView.h"
 
 #include "core/balance/BalanceConfig.h"
-#include "core/levels/LevelSystem.h"
+#include "core/level/LevelSystem.h"
 #include "core/params/GameParamFactory.h"
 #include "core/state/GameSystem.h"
 #include "core/widgets/Bubble.h"
@@ -28,21 +28,29 @@ constexpr float MIN_STEERING_SQUARED = 1e-10f;
 
 std::optional<float> WholeBodyPose(UnitState state) {
     switch (state) {
-    case UnitState::Aggressive: return AGGRESSIVE_POSE;
-    case UnitState::Lie: return LIE_POSE;
-    case UnitState::PushUp: return PUSH_UP_POSE;
-    case UnitState::Cry: return CRY_POSE;
-    default: return std::nullopt;
+    case UnitState::Aggressive:
+        return AGGRESSIVE_POSE;
+    case UnitState::Lie:
+        return LIE_POSE;
+    case UnitState::PushUp:
+        return PUSH_UP_POSE;
+    case UnitState::Cry:
+        return CRY_POSE;
+    default:
+        return std::nullopt;
     }
 }
 
 float PoseOf(UnitState state, float value) {
     switch (state) {
-    case UnitState::Idle: return value;
+    case UnitState::Idle:
+        return value;
     case UnitState::Waiting:
     case UnitState::VisitorSeat:
-    case UnitState::WaitingCop: return SEATED_POSE;
-    default: return value == 0 ? WALK_POSE : value;
+    case UnitState::WaitingCop:
+        return SEATED_POSE;
+    default:
+        return value == 0 ? WALK_POSE : value;
     }
 }
 
@@ -109,7 +117,8 @@ float BaseUnitView::GetAnimatorFloat(AnimationFloat type) const {
 
 void BaseUnitView::SmoothSetAnimatorFloat(AnimationFloat type, float value, float time) {
     if (type != AnimationFloat::StickHit)
-        tween::Value(*this, GetAnimatorFloat(type), value, time, [this, type](float step) { SetAnimatorFloat(type, step); });
+        tween::Value(*this, GetAnimatorFloat(type), value, time,
+                     [this, type](float step) { SetAnimatorFloat(type, step); });
 }
 
 float BaseUnitView::GetLayerWeight(int id) const {

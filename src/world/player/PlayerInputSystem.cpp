@@ -1,7 +1,7 @@
 #include "world/player/PlayerInputSystem.h"
 
 #include "core/SceneData.h"
-#include "core/levels/LevelSystem.h"
+#include "core/level/LevelSystem.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Joystick.h"
 #include "world/player/PlayerView.h"

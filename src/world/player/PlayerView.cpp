@@ -2,8 +2,8 @@
 
 #include "core/Layers.h"
 #include "core/balance/GameBalanceConfigs.h"
-#include "core/levels/LevelSystem.h"
-#include "core/levels/LevelView.h"
+#include "core/level/LevelSystem.h"
+#include "core/level/LevelView.h"
 #include "core/params/GameParamFactory.h"
 #include "core/state/BonusSystem.h"
 #include "core/widgets/MaxText.h"
@@ -68,13 +68,14 @@ void PlayerView::Construct() {
 }
 
 void PlayerView::OnLoaded() {
-    const BalanceConfig& balance = *_balance->DefaultBalance;
+    const BalanceConfig& balance = _balance->DefaultBalance();
     _unitConfig = FindIf(balance.Units, [](const UnitConfig& row) { return row.UnitType == UnitType::Player; });
     Init();
     _criminalCapacity = _params->GetParam(this, GameParamType::CriminalCapacity);
     _itemCapacity = _params->GetParam(this, GameParamType::ItemCapacity);
     _playerSpeed = _params->GetParam(this, GameParamType::PlayerSpeed);
-    for (const GameParamType type : {GameParamType::ItemCapacity, GameParamType::CollectRange, GameParamType::PlayerSpeed})
+    for (const GameParamType type :
+         {GameParamType::ItemCapacity, GameParamType::CollectRange, GameParamType::PlayerSpeed})
         ApplyNewParamValue(type);
     _cameraRotation = Euler(0, balance.YRotation, 0);
     GetNode().SetPosition(_levelSystem->CurrentLevel()->PlayerSpawnPoint()->Position());
@@ -117,11 +118,11 @@ float PlayerView::LeadLimit() const {
 }
 
 bool PlayerView::CriminalIsFull() const {
-    return static_cast<float>(_unitFactory->GetUnitsCountByOwner(*this)) >= LeadLimit();
+    return static_cast<float>(_unitFactory->CountUnitsByOwner(*this)) >= LeadLimit();
 }
 
 bool PlayerView::DogsIsFull() const {
-    return static_cast<float>(_dogFactory->GetUnitsCountByOwner(*this)) >= LeadLimit();
+    return static_cast<float>(_dogFactory->CountUnitsByOwner(*this)) >= LeadLimit();
 }
 
 bool PlayerView::ItemIsFull() const {
@@ -147,7 +148,7 @@ void PlayerView::Move(Vec2 direction) {
     if (glm::length(direction) > MAX_DIRECTION)
         direction = Normalized(direction) * MAX_DIRECTION;
     _currentSpeed = _cameraRotation * Unflat(direction);
-    const float wheels = _isVehicleActive ? _balance->DefaultBalance->WheelSpeed : 1;
+    const float wheels = _isVehicleActive ? _balance->DefaultBalance().WheelSpeed : 1;
     const float bonus = _bonusSystem->GetBonusValue(GameParamType::PlayerSpeed);
     _rigidbody->SetVelocity(_currentSpeed * _moveSpeed * wheels * bonus);
     if (_isVehicleActive)
@@ -245,8 +246,8 @@ void PlayerView::OnRankSystemInit() {
 
 void PlayerView::RankChange(int level) {
     const int selected = _skinSystem->SelectedSkinId();
-    const SkinConfig* skin = FindIf(_balance->DefaultBalance->SkinsConfig.Skins,
-                                    [&](const SkinConfig& row) { return row.Id == selected; });
+    const SkinConfig* skin =
+        FindIf(_balance->DefaultBalance().SkinsConfig.Skins, [&](const SkinConfig& row) { return row.Id == selected; });
     if (!skin || skin->IsDefault)
         ShowRankVisuals(level, true);
 }
@@ -265,7 +266,8 @@ void PlayerView::ShowRankVisuals(int level, bool playVFX) {
 }
 
 void PlayerView::ChangeSkin(int skinId, bool playVFX) {
-    const PlayerSkinMeshConfig* skin = FindIf(_skins, [&](const PlayerSkinMeshConfig& row) { return row.Id == skinId; });
+    const PlayerSkinMeshConfig* skin =
+        FindIf(_skins, [&](const PlayerSkinMeshConfig& row) { return row.Id == skinId; });
     if (!skin) {
         Log::Error("Skin with id[{}] is NULL", skinId);
         return;

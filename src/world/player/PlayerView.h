@@ -12,11 +12,12 @@ class Boost;
 class BoostSystem;
 class CollectableItem;
 class CollectableItemsFactory;
-class Collider;
 class DogFactory;
 class MaxText;
 class ParticleEffect;
 class RankSystem;
+class SkinSystem;
+class SphereCollider;
 class UnitFactory;
 class VehicleView;
 
@@ -45,6 +46,8 @@ public:
     /// `direction` is the stick's: of length 1, or zero.
     void MoveUnit(Vec2 direction);
     void Stop();
+    /// While something else moves him, walls do not.
+    void SetCarried(bool carried);
 
     bool CriminalIsFull() const;
     bool DogsIsFull() const;
@@ -111,7 +114,7 @@ private:
     Ref<Node> _collectPoint;
     ItemStorageType _storageType = ItemStorageType::Tower;
     Ref<Node> _visual;
-    Ref<Collider> _collectCollider;
+    Ref<SphereCollider> _collectCollider;
     Ref<ParticleEffect> _getMoneyParticle;
     Ref<Node> _moneyStorage;
     Ref<Node> _weapon;
@@ -125,6 +128,7 @@ private:
 
     Inject<BoostSystem> _boosts{this};
     Inject<RankSystem> _rankSystem{this};
+    Inject<SkinSystem> _skinSystem{this};
     Inject<BonusSystem> _bonusSystem{this};
     Inject<MaxText> _maxText{this};
     Inject<CollectableItemsFactory> _collectableItemsFactory{this};

@@ -50,7 +50,7 @@ void BasePointView::Describe(Fields& fields) {
 }
 
 const BalanceConfig& BasePointView::Balance() const {
-    return *_balance->DefaultBalance;
+    return _balance->DefaultBalance();
 }
 
 void BasePointView::SetConfig(const BasePointConfig& config) {
@@ -78,7 +78,8 @@ const PointLevelConfig* BasePointView::FindLevelRow(const BasePointConfig& confi
 float BasePointView::FirstLevelParam(const BasePointConfig& config, GameParamType type, float fallback) {
     if (config.Levels.empty())
         return fallback;
-    const ParamConfig* param = FindIf(config.Levels.front().Params, [&](const ParamConfig& row) { return row.ParamType == type; });
+    const ParamConfig* param =
+        FindIf(config.Levels.front().Params, [&](const ParamConfig& row) { return row.ParamType == type; });
     return param ? param->BaseValue : fallback;
 }
 
@@ -135,7 +136,8 @@ void BasePointView::HideLockedObject() {
 }
 
 bool BasePointView::Buy(GameParamType type, float value) {
-    PointPrice* line = FindIf(Prices, [&](const PointPrice& price) { return price.Level == _level && price.Type == type; });
+    PointPrice* line =
+        FindIf(Prices, [&](const PointPrice& price) { return price.Level == _level && price.Type == type; });
     if (!line)
         return false;
     line->Current += value;
@@ -181,14 +183,16 @@ void BasePointView::LoadSave(const PointData& pointData) {
 std::string BasePointView::GetPriceText(int level, bool nextLevel) const {
     if (IsCap(level))
         return "MAX";
-    return DescribeUnpaid(Prices, level, nextLevel, [](const PointPrice& line) { return fmt::format("{}", line.Remaining()); });
+    return DescribeUnpaid(Prices, level, nextLevel,
+                          [](const PointPrice& line) { return fmt::format("{}", line.Remaining()); });
 }
 
 std::string BasePointView::GetUpgradePriceText(int level, bool nextLevel) const {
     if (Count(Prices) < level)
         return "MAX";
     return DescribeUnpaid(Prices, level, nextLevel, [](const PointPrice& line) {
-        return fmt::format("level {}\n {}<sprite name={}>", line.Level, RoundToInt(line.Remaining()), NameOf(line.Type));
+        return fmt::format("level {}\n {}<sprite name={}>", line.Level, RoundToInt(line.Remaining()),
+                           NameOf(line.Type));
     });
 }
 

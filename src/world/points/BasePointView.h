@@ -12,6 +12,7 @@
 namespace sh {
 
 class AppEventProvider;
+class BaseWindow;
 class ClipAnimation;
 class GameBalanceConfigs;
 class GameCamera;
@@ -142,7 +143,7 @@ private:
     void FillUpgradePrices();
     PointPrice* CurrentLine();
     void CheckLevelIncreased();
-    void OnLevelIncreased();
+    void OnLevelIncreased(BaseWindow& window);
 
     Task Pay(Ref<PointStorageView> storage);
     bool PayStep(const PointPrice& line, PointStorageView& storage);
@@ -157,7 +158,7 @@ private:
     Ref<BasePointView> _roomExpandPoint;
     float _spendMoneyValue = 0;
     int _region = 0;
-    bool _isCollect = false;
+    Task _paying;
 };
 
 } // namespace sh

@@ -1,6 +1,6 @@
 #include "world/points/BuyPointView.h"
 
-#include "core/levels/LevelSystem.h"
+#include "core/level/LevelSystem.h"
 #include "engine/anim/ClipAnimation.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/ui/Text.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "core/BaseView.h"
@@ -55,6 +56,8 @@ private:
     Ref<Collider> _collider;
     Ref<ClipAnimation> _animation;
     Ref<ClipAnimation> _outlineBodyAnimation;
+    /// Of the outline, on the floor. When it is given, it sizes the trigger.
+    std::optional<Vec2> _size;
     Inject<FxFactory> _fxFactory{this};
 };
 

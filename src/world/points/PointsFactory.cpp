@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "core/balance/GameBalanceConfigs.h"
-#include "core/levels/LevelSystem.h"
-#include "core/levels/LevelView.h"
+#include "core/level/LevelSystem.h"
+#include "core/level/LevelView.h"
 #include "core/save/SaveSystem.h"
 #include "core/state/GameSystem.h"
 #include "core/tools/CollectionExtensions.h"
@@ -55,8 +55,8 @@ void PointsFactory::OnLoadedLevel() {
 
 void PointsFactory::Register(BasePointView& point) {
     static const BasePointConfig NO_ROW;
-    const BasePointConfig* config = FindIf(_balance->DefaultBalance->Points,
-                                           [&](const BasePointConfig& row) { return row.Type == point.Type(); });
+    const BasePointConfig* config =
+        FindIf(_balance->DefaultBalance().Points, [&](const BasePointConfig& row) { return row.Type == point.Type(); });
     point.SetConfig(config ? *config : NO_ROW);
     point.Init();
     point.SetRegion(_gameSystem->Level());
@@ -120,7 +120,9 @@ Ref<BasePointView> PointsFactory::GetNearestExitPoint(Vec3 position) const {
 }
 
 Ref<BaseGeneratorView> PointsFactory::GetNearestGeneratorByType(Vec3 position, GameParamType type) const {
-    const auto supplies = [&](const BaseGeneratorView& point) { return point.SpawnItemType() == type && point.IsRunning(); };
+    const auto supplies = [&](const BaseGeneratorView& point) {
+        return point.SpawnItemType() == type && point.IsRunning();
+    };
     const auto generator = Nearest(GetPointsTypeOf<BaseGeneratorView>(PointType::BaseGenerator), position, supplies);
     if (!generator)
         Log::Error("Can`t find generator");

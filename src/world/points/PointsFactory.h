@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "world/points/BasePointView.h"
@@ -82,8 +83,8 @@ private:
     Inject<SaveSystem> _saveSystem{this};
 
     PointList _points;
-    /// Indexed by PointType: units look points up all the time.
-    std::vector<PointList> _pointsByType;
+    /// Units look points up by kind all the time.
+    std::map<PointType, PointList> _pointsByType;
 };
 
 } // namespace sh
