@@ -21,8 +21,6 @@ public:
     Event<> OnLoadedGame;
     Event<float> OnUpdateProgress;
 
-    void Construct() override;
-
     /// The cold start.
     void Loading();
     void StartLoader(LoaderState state);

@@ -54,12 +54,12 @@ private:
     void LoadGameFlags();
     void LoadGameData();
     void LoadGameParamsData();
-    void LoadPoints();
+    void LoadPoints(const PointsData& data);
     void StartAfresh();
 
     void SaveData();
-    sh::GameData CollectGameData() const;
-    sh::PointsData CollectPoints() const;
+    GameData CollectGameData() const;
+    PointsData CollectPoints() const;
     void SaveBoostsData();
     std::vector<BoostSaveData>::iterator FindBoost(AdPlacement placement);
 

@@ -21,7 +21,6 @@ class LevelSystem;
 class LoadingSystem;
 class SaveSystem;
 class UpgradePlayerSystem;
-class UpgradePointSystem;
 class WindowsSystem;
 
 enum class GameState { Loading, Play, Pause };

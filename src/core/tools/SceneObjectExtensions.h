@@ -6,8 +6,6 @@
 
 namespace sh {
 
-class RectTransform;
-
 /// A fresh copy under `parent`, or beside the source without one. An empty name keeps the source's.
 Ref<Node> Copy(Ref<Node> source, Ref<Node> parent, std::string_view name, bool activate);
 
@@ -26,7 +24,5 @@ void DestroyGO(Ref<Component> component, float delay = 0);
 inline bool IsActivate(const Component& component) {
     return component.GetNode().ActiveInHierarchy();
 }
-
-Rect RectTransformToScreenSpace(const RectTransform& rect);
 
 } // namespace sh

@@ -3,14 +3,13 @@
 #include <string>
 
 #include "core/enums/GameEvents.h"
+#include "core/enums/TaskState.h"
 #include "core/tools/Arguments.h"
 #include "engine/base/Event.h"
 
 namespace sh {
 
 struct TaskConfig;
-
-enum class TaskState { None, InProgress, Completed, Finished };
 
 /// One current task. Keep it in a Ref: it ends with the frame in which it leaves the list.
 /// Its row of the balance outlives it.

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/enums/TaskAction.h"
+#include "core/balance/TaskConfig.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Container.h"
 #include "progression/tasks/GameTask.h"

@@ -8,7 +8,6 @@
 
 namespace sh {
 
-class GameParamFactory;
 class LevelSystem;
 class OffersFactory;
 class RankSystem;
@@ -41,7 +40,6 @@ public:
 
 private:
     void Init();
-    void OnRankIncreased();
     void OnBoostReady(Boost& boost);
     void OnBoostFinished(Boost& boost);
     void OnDestroyLevel();

@@ -1,0 +1,45 @@
+#include "core/Game.h"
+
+#include <random>
+
+#include "core/composition/GameInstaller.h"
+#include "core/composition/ProjectInstaller.h"
+#include "core/timing/InvokeSystem.h"
+#include "core/tools/Random.h"
+#include "engine/Engine.h"
+#include "engine/assets/Templates.h"
+#include "engine/platform/Application.h"
+#include "services/ads/HouseAd.h"
+
+namespace sh {
+
+namespace {
+
+void DropDelayedCalls() {
+    InvokeSystem::Clear();
+    InvokeSystem::RemoveExternalInvoke();
+}
+
+} // namespace
+
+Game::Game(Engine& engine, const GameOptions& options) {
+    DropDelayedCalls();
+    Random::Seed(options.Seed ? *options.Seed : std::random_device()());
+    ProjectInstaller::InstallBindings(engine.Services(), options);
+
+    Node& scene = engine.Get<Templates>().Instantiate("scene/game", engine.Root(), false);
+    if (const Ref<HouseAd> ads = scene.GetComponentInChildren<HouseAd>(Inactive::Include))
+        ads->SetHasAds(options.AdsAvailable);
+    const Ref<GameInstaller> installer = scene.GetComponent<GameInstaller>();
+    installer->Initialize();
+
+    auto& application = engine.Get<Application>();
+    application.OnTick.Add(this, [installer] { installer->Tick(); });
+    application.OnPause.Add(this, [installer](bool paused) { installer->OnApplicationPause(paused); });
+}
+
+Game::~Game() {
+    DropDelayedCalls();
+}
+
+} // namespace sh

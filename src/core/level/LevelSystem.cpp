@@ -1,0 +1,94 @@
+#include "core/level/LevelSystem.h"
+
+#include "core/SceneData.h"
+#include "core/balance/GameBalanceConfigs.h"
+#include "core/config/Prefabs.h"
+#include "core/config/ProjectSettings.h"
+#include "core/state/GameSystem.h"
+#include "core/timing/InvokeSystem.h"
+#include "engine/base/Log.h"
+#include "services/connection/RemoteConfigConnectionSystem.h"
+#include "world/areas/RoomEnterListener.h"
+
+namespace sh {
+
+namespace {
+
+int IdOf(const Prefab& level) {
+    return level.Component["id"].AsInt();
+}
+
+RemoteConfigPair VariantOf(const Prefab& level) {
+    const Json* variant = level.Component.Find("rConfig");
+    return variant ? FromJson<RemoteConfigPair>(*variant) : RemoteConfigPair();
+}
+
+} // namespace
+
+void LevelSystem::LoadNextLevel() {
+    LoadLevel(_projectSettings->DevBuild ? 1 : std::min(_game->Level(), _balance->DefaultBalance().MaxLevels));
+}
+
+void LevelSystem::LoadLevel(int id) {
+    if (_currentLevel)
+        DestroyLevel();
+    if (_projectSettings->DevBuild)
+        _currentLevel = FindPlacedLevel();
+    if (!_currentLevel)
+        _currentLevel = TryLoadLevel(id);
+    if (!_currentLevel)
+        return;
+
+    _currentLevel->SetActive(true);
+    _isLevelLoaded = true;
+    OnLoadedLevel();
+    OnAllInited();
+    _currentRoomId = FIRST_ROOM_ID;
+}
+
+Ref<LevelView> LevelSystem::FindPlacedLevel() {
+    const Ref<LevelView> level = _root->GetNode().GetComponentInChildren<LevelView>(Inactive::Include);
+    if (level)
+        GetContainer().BindInstance(*level);
+    return level;
+}
+
+Ref<LevelView> LevelSystem::TryLoadLevel(int id) {
+    if (const Prefab* level = ChooseTemplate(id))
+        return _prefabs->Copy(*level, _root->GetNode(), "", false).GetComponent<LevelView>();
+    Log::Warning("(0001) Level with index {} not found", id);
+    return nullptr;
+}
+
+const Prefab* LevelSystem::ChooseTemplate(int id) const {
+    const RemoteConfigPair wanted{_remoteConfigSystem->ConfigTestId(), _remoteConfigSystem->ConfigGroup()};
+    const auto isWanted = [&](const Prefab& level) { return IdOf(level) == id && VariantOf(level) == wanted; };
+    const auto isDefault = [&](const Prefab& level) { return IdOf(level) == id && VariantOf(level).Id == 0; };
+    const Prefab* variant = _prefabs->LoadPrefab<LevelView>(isWanted);
+    return variant ? variant : _prefabs->LoadPrefab<LevelView>(isDefault);
+}
+
+void LevelSystem::DestroyLevel() {
+    _isLevelLoaded = false;
+    InvokeSystem::Clear();
+    OnDestroyLevel();
+    GetContainer().Unbind<LevelView>();
+    if (_currentLevel)
+        _currentLevel->GetNode().Destroy();
+}
+
+void LevelSystem::RestartLevel() {
+    _isLevelLoaded = false;
+    OnDestroyLevel();
+    InvokeSystem::Clear();
+    OnLoadedLevel();
+}
+
+void LevelSystem::GameStart() {
+    OnGameStart();
+    if (_currentLevel)
+        for (const Ref<RoomEnterListener>& listener : _currentLevel->RoomEnterListeners())
+            listener->RoomChangeEvent.Add(this, &LevelSystem::UpdateCurrentRoom);
+}
+
+} // namespace sh

@@ -1,0 +1,123 @@
+#include "core/loading/LoadingSteps.h"
+
+#include "core/SceneData.h"
+#include "core/balance/GameBalanceConfigs.h"
+#include "core/level/LevelSystem.h"
+#include "core/save/SaveSystem.h"
+#include "core/state/AppEventProvider.h"
+#include "core/timing/InvokeSystem.h"
+#include "core/windows/WindowsSystem.h"
+#include "engine/base/Log.h"
+#include "engine/platform/AdNetwork.h"
+#include "engine/platform/KeyValueStore.h"
+#include "services/analytics/AnalyticsSystem.h"
+#include "services/connection/ConnectionSystem.h"
+#include "services/connection/RemoteConfigConnectionSystem.h"
+#include "ui/flow/NoConnectionWindow.h"
+#include "ui/settings/PrivacyPolicyWindow.h"
+
+namespace sh {
+
+namespace {
+
+constexpr float LEVEL_SETTLE_TIME = 1;
+constexpr std::string_view PRIVACY_POLICY_KEY = "privacy_policy";
+
+} // namespace
+
+void ConnectionCheckComponent::Start() {
+    Get<ConnectionSystem>().Connected.Add(this, &ConnectionCheckComponent::OnChecked);
+    Get<ConnectionSystem>().RunCheckConnection(true);
+}
+
+void ConnectionCheckComponent::OnChecked(bool connected) {
+    if (!connected) {
+        Get<WindowsSystem>().OpenWindow<NoConnectionWindow>();
+        return;
+    }
+    Get<ConnectionSystem>().Connected.Remove(this, &ConnectionCheckComponent::OnChecked);
+    End();
+}
+
+void AnalyticsComponent::Start() {
+    Get<AnalyticsSystem>().OnConnected.Add(this, &AnalyticsComponent::OnConnected);
+    Get<AnalyticsSystem>().Connect();
+}
+
+void AnalyticsComponent::OnConnected() {
+    Get<AnalyticsSystem>().OnConnected.Remove(this, &AnalyticsComponent::OnConnected);
+    End();
+}
+
+void GameBalanceInitializeComponent::Start() {
+    Get<GameBalanceConfigs>().SetDefaultBalance();
+    End();
+}
+
+void RemoteConfigConnectionComponent::Start() {
+    auto& remote = Get<RemoteConfigConnectionSystem>();
+    remote.Connected.Add(this, &RemoteConfigConnectionComponent::OnConnected);
+    remote.TryGetRemoteConfig();
+}
+
+void RemoteConfigConnectionComponent::OnConnected() {
+    auto& remote = Get<RemoteConfigConnectionSystem>();
+    remote.Connected.Remove(this, &RemoteConfigConnectionComponent::OnConnected);
+    Get<GameBalanceConfigs>().LoadRemoteConfigBalance(remote.ConfigTestId(), remote.ConfigGroup());
+    End();
+}
+
+void SaveLoaderFirstDataComponent::Start() {
+    Get<SaveSystem>().LoadFirstData();
+    End();
+}
+
+void InitGameUI::Start() {
+    auto& windows = Get<WindowsSystem>();
+    windows.InitWindows();
+    windows.InitGamePlayElements();
+    windows.UpdateLocalization();
+    End();
+}
+
+void SaveLoaderComponent::Start() {
+    Get<SaveSystem>().Load();
+    Get<AppEventProvider>().TriggerEvent(AppEventType::Tutorial, GameEvents::SaveLoaded);
+    End();
+}
+
+void LevelLoaderComponent::Start() {
+    // Scheduled first, so that loading ends whatever becomes of the level.
+    InvokeSystem::StartExternalInvoke({this, &LevelLoaderComponent::End}, LEVEL_SETTLE_TIME);
+    auto& levels = Get<LevelSystem>();
+    levels.LoadNextLevel();
+    if (levels.IsLevelLoaded())
+        levels.GameStart();
+    else
+        Log::Error("There is no level to play");
+}
+
+void PrivacyPolicyComponent::Start() {
+    auto& store = Get<IKeyValueStore>();
+    if (store.Has(PRIVACY_POLICY_KEY)) {
+        store.Set(PRIVACY_POLICY_KEY, "1");
+        End();
+        return;
+    }
+    Get<WindowsSystem>().OpenWindow<PrivacyPolicyWindow>()->Closed.Add(this, &PrivacyPolicyComponent::OnWindowClosed);
+}
+
+void PrivacyPolicyComponent::OnWindowClosed() {
+    Get<WindowsSystem>().GetWindow<PrivacyPolicyWindow>()->Closed.RemoveAll(this);
+    End();
+}
+
+void ATTrackingStatusComponent::Start() {
+    const Ref<IAdService> service = Get<SceneData>().ManagerAdObject();
+    if (service->Manager())
+        End();
+    else
+        service->OnInitialized.Add(this, &ATTrackingStatusComponent::End);
+}
+
+} // namespace sh

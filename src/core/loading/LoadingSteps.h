@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/loading/BaseComponent.h"
+
+namespace sh {
+
+/// Ends when a check succeeds. After a failed one, the no-connection window lets the player try again.
+class ConnectionCheckComponent : public BaseComponent {
+public:
+    void Start() override;
+
+private:
+    void OnChecked(bool connected);
+};
+
+class AnalyticsComponent : public BaseComponent {
+public:
+    void Start() override;
+
+private:
+    void OnConnected();
+};
+
+class GameBalanceInitializeComponent : public BaseComponent {
+public:
+    void Start() override;
+};
+
+/// Switches to the balance of the player's A/B group.
+class RemoteConfigConnectionComponent : public BaseComponent {
+public:
+    void Start() override;
+
+private:
+    void OnConnected();
+};
+
+class SaveLoaderFirstDataComponent : public BaseComponent {
+public:
+    void Start() override;
+};
+
+class InitGameUI : public BaseComponent {
+public:
+    void Start() override;
+};
+
+class SaveLoaderComponent : public BaseComponent {
+public:
+    void Start() override;
+};
+
+class LevelLoaderComponent : public BaseComponent {
+public:
+    void Start() override;
+};
+
+// The next two are in no sequence.
+
+/// Shows the privacy policy to a player who has not accepted it.
+class PrivacyPolicyComponent : public BaseComponent {
+public:
+    void Start() override;
+
+private:
+    void OnWindowClosed();
+};
+
+/// Waits for the ad service to start.
+class ATTrackingStatusComponent : public BaseComponent {
+public:
+    void Start() override;
+};
+
+} // namespace sh
