@@ -6,6 +6,8 @@
 #include "core/state/AppEventProvider.h"
 #include "core/state/GameFlags.h"
 #include "core/windows/WindowsSystem.h"
+#include "engine/assets/Fields.h"
+#include "engine/base/Log.h"
 #include "progression/upgrades/UpgradePointSystem.h"
 #include "ui/upgrades/UpgradePointWindow.h"
 #include "units/buses/BusSpawner.h"

@@ -8,6 +8,7 @@
 #include "core/widgets/BubbleView.h"
 #include "core/widgets/UIFactory.h"
 #include "core/windows/WindowsSystem.h"
+#include "engine/assets/Fields.h"
 #include "progression/swat/SWATMissionData.h"
 #include "progression/swat/SWATMissionsSystem.h"
 #include "ui/rewards/SwatWindow.h"

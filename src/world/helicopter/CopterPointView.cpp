@@ -8,6 +8,7 @@
 #include "core/save/SaveSystem.h"
 #include "core/state/GameSystem.h"
 #include "core/widgets/UIFactory.h"
+#include "engine/assets/Fields.h"
 #include "engine/base/Lists.h"
 #include "world/areas/NewAreaPoint.h"
 #include "world/player/PlayerView.h"

@@ -3,6 +3,7 @@
 #include "core/balance/BalanceConfig.h"
 #include "core/state/GameFlags.h"
 #include "core/windows/WindowsSystem.h"
+#include "engine/assets/Fields.h"
 #include "progression/offers/OfferSystem.h"
 #include "progression/offers/RewardOfferUISystem.h"
 #include "ui/rewards/RewardOfferWindow.h"
@@ -27,11 +28,16 @@ bool Bobs(RewardType type) {
 
 std::optional<GameFlag> WorkerGate(PartTarget room) {
     switch (room) {
-    case PartTarget::Room1: return GameFlag::Room2Opened;
-    case PartTarget::Room2: return GameFlag::TutorialSaveStep14;
-    case PartTarget::Room3: return GameFlag::DogRoomTutorialFinished;
-    case PartTarget::Room4: return GameFlag::Room3TutorialFinished;
-    default: return std::nullopt;
+    case PartTarget::Room1:
+        return GameFlag::Room2Opened;
+    case PartTarget::Room2:
+        return GameFlag::TutorialSaveStep14;
+    case PartTarget::Room3:
+        return GameFlag::DogRoomTutorialFinished;
+    case PartTarget::Room4:
+        return GameFlag::Room3TutorialFinished;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -114,9 +120,12 @@ bool OfferPointView::IsOpenedBy(GameFlag flag) const {
     case GameFlag::Room2Opened:
         return _rewardType == RewardType::PrisonerCapacity || IsTimed(_rewardType) ||
                isWorker(RewardType::Worker, PartTarget::Room1);
-    case GameFlag::Room3TutorialFinished: return _roomType == PartTarget::Room4;
-    case GameFlag::DogRoomTutorialFinished: return _roomType == PartTarget::Room3;
-    default: return false;
+    case GameFlag::Room3TutorialFinished:
+        return _roomType == PartTarget::Room4;
+    case GameFlag::DogRoomTutorialFinished:
+        return _roomType == PartTarget::Room3;
+    default:
+        return false;
     }
 }
 

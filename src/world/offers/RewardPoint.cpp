@@ -5,6 +5,7 @@
 #include "core/state/GameSystem.h"
 #include "core/timing/GameProgressFactory.h"
 #include "core/windows/WindowsSystem.h"
+#include "engine/assets/Fields.h"
 #include "engine/base/Lists.h"
 #include "engine/base/Log.h"
 #include "progression/ranks/RankSystem.h"

@@ -5,6 +5,7 @@
 #include "core/state/GameFlags.h"
 #include "core/windows/WindowsSystem.h"
 #include "engine/anim/Tween.h"
+#include "engine/assets/Fields.h"
 #include "engine/base/Log.h"
 #include "ui/skins/SkinsWindow.h"
 #include "world/player/PlayerInputSystem.h"

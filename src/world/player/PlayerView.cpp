@@ -247,7 +247,7 @@ void PlayerView::OnRankSystemInit() {
 void PlayerView::RankChange(int level) {
     const int selected = _skinSystem->SelectedSkinId();
     const SkinConfig* skin =
-        FindIf(_balance->DefaultBalance().SkinsConfig.Skins, [&](const SkinConfig& row) { return row.Id == selected; });
+        FindIf(_balance->DefaultBalance().SkinsConfig.Data, [&](const SkinConfig& row) { return row.Id == selected; });
     if (!skin || skin->IsDefault)
         ShowRankVisuals(level, true);
 }
