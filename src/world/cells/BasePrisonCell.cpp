@@ -1,14 +1,14 @@
 #include "world/cells/BasePrisonCell.h"
 
-#include "engine/assets/Fields.h"
 #include "core/camera/CameraLook.h"
 #include "core/guidance/TargetArrow.h"
 #include "core/state/AppEventProvider.h"
 #include "core/state/GameFlags.h"
 #include "core/timing/GameProgressFactory.h"
+#include "engine/assets/Fields.h"
 #include "engine/physics/Collider.h"
-#include "units/clients/AIUnit.h"
 #include "units/UnitFactory.h"
+#include "units/clients/AIUnit.h"
 #include "world/areas/NewAreaPoint.h"
 #include "world/player/PlayerView.h"
 #include "world/points/InteractiveView.h"
@@ -83,7 +83,7 @@ void BasePrisonCell::CompleteBuy(bool byPlayer) {
 
 void BasePrisonCell::MarkExpansionOpened() {
     const auto isCourt = [](const Ref<NewAreaPoint>& area) {
-        return area->AreaPointType1() == AreaPointType::JudicialRoom;
+        return area->GetAreaPointType() == AreaPointType::JudicialRoom;
     };
     if (AnyOf(_points->GetPointsTypeOf<NewAreaPoint>(PointType::NewArea), isCourt))
         _flags->Set(GameFlag::Room3Opened);

@@ -252,7 +252,7 @@ void CashRegisterPoint::GetReward() {
     if (!_playerEnter || CollectMoney)
         return;
     CollectMoney = true;
-    _spawnBubblePosition = _gameCamera->SceneCam()->WorldToScreenPoint(_playerView->Position());
+    _spawnBubblePosition = _gameCamera->SceneCam()->WorldToScreen(_playerView->Position());
     const int bills = std::exchange(_currentSoftCount, 0);
     if (bills > 0)
         _device->Vibrate(Haptic::LightImpact);
