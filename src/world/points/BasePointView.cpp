@@ -5,6 +5,7 @@
 #include "core/params/GameParamFactory.h"
 #include "core/save/SaveData.h"
 #include "core/state/AppEventProvider.h"
+#include "core/state/GameSystem.h"
 #include "core/timing/InvokeSystem.h"
 #include "core/windows/WindowsSystem.h"
 #include "engine/anim/ClipAnimation.h"
