@@ -6,7 +6,7 @@
 
 namespace sh {
 
-struct TaskState {
+struct CoroutineState {
     std::coroutine_handle<> Frame;
     Lease Owner;
     const Time* Clock = nullptr;
@@ -17,7 +17,7 @@ struct TaskState {
     int64_t WaitingSince = 0;
     std::function<bool()> IsBlocked;
 
-    ~TaskState() { Release(); }
+    ~CoroutineState() { Release(); }
 
     bool IsRunning() const { return Frame && !Frame.done() && Owner.IsValid(); }
 
@@ -63,7 +63,7 @@ void Task::Stop() const {
 
 Task Task::promise_type::get_return_object() {
     const Container& services = _owner.GetContainer();
-    const auto state = services.Resolve<Scheduler>()._tasks.emplace_back(std::make_shared<TaskState>());
+    const auto state = services.Resolve<Scheduler>()._tasks.emplace_back(std::make_shared<CoroutineState>());
     state->Frame = std::coroutine_handle<promise_type>::from_promise(*this);
     state->Owner = Lease(_owner);
     state->Clock = &services.Resolve<Time>();
@@ -93,7 +93,7 @@ Task::promise_type::Wait Task::promise_type::await_transform(const Task& task) {
 
 void Scheduler::Step(float deltaTime, float unscaledDeltaTime) {
     for (size_t i = 0, count = _tasks.size(); i < count; ++i) {
-        TaskState& task = *_tasks[i];
+        CoroutineState& task = *_tasks[i];
         if (task.IsRunning() && task.IsWaitOver(deltaTime, unscaledDeltaTime))
             task.Frame.resume();
     }

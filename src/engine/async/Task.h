@@ -9,7 +9,7 @@
 namespace sh {
 
 class Tween;
-struct TaskState;
+struct CoroutineState;
 
 /// `co_await Delay(0.5f)` waits in scaled time, whatever the game's state. `Delay(0)` waits for the next frame.
 struct Delay {
@@ -38,9 +38,9 @@ public:
     void Stop() const;
 
 private:
-    explicit Task(std::shared_ptr<TaskState> state) : _state(std::move(state)) {}
+    explicit Task(std::shared_ptr<CoroutineState> state) : _state(std::move(state)) {}
 
-    std::shared_ptr<TaskState> _state;
+    std::shared_ptr<CoroutineState> _state;
 };
 
 class Task::promise_type {
@@ -66,7 +66,7 @@ public:
 
 private:
     const SceneMember& _owner;
-    TaskState* _state = nullptr;
+    CoroutineState* _state = nullptr;
 };
 
 /// Wakes the coroutines whose wait is over, in the order they were started.
@@ -77,7 +77,7 @@ public:
 
 private:
     friend class Task::promise_type;
-    std::vector<std::shared_ptr<TaskState>> _tasks;
+    std::vector<std::shared_ptr<CoroutineState>> _tasks;
 };
 
 } // namespace sh

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/enums/UnitSkinType.h"
 #include "core/save/SaveData.h"
 #include "engine/scene/Container.h"
 
