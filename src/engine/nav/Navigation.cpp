@@ -14,16 +14,16 @@ constexpr float LOOK_AHEAD = 0.5f;
 
 } // namespace
 
-NavGrid Navigation::BuildGrid(Blocks walker, float clearance) const {
+std::vector<Rect> Navigation::Grounds() const {
     std::vector<Rect> areas;
     for (const NavGround* ground : _grounds.Members())
         areas.push_back(ground->Area());
-    return {areas, _physics->WallsThatStop(walker), clearance};
+    return areas;
 }
 
 NavGrid& Navigation::Grid() {
     if (_groundChanged || _wallsVersion != _physics->WallsVersion()) {
-        _grid = BuildGrid(Blocks::Agents, WALL_CLEARANCE);
+        _grid = NavGrid(Grounds(), _physics->WallsThatStop(Blocks::Agents), WALL_CLEARANCE);
         _wallsVersion = _physics->WallsVersion();
         _groundChanged = false;
         _pathsAreStale = true;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/nav/NavGrid.h"
-#include "engine/physics/Collider.h"
+#include "engine/scene/Container.h"
 #include "engine/scene/Roster.h"
 
 namespace sh {
@@ -19,8 +19,7 @@ public:
 
     /// The ground that agents walk on.
     NavGrid& Grid();
-    /// A new grid for another kind of walker, such as a body that a test steers.
-    NavGrid BuildGrid(Blocks walker, float clearance) const;
+    std::vector<Rect> Grounds() const;
 
 private:
     friend class NavAgent;

@@ -44,6 +44,11 @@ void UpgradeRow::SetInteractableButton(bool interactable) {
     _buyButtonAds->SetInteractableButton(interactable);
 }
 
+std::optional<int> UpgradeRow::PriceOnOffer() const {
+    const Quote quote = GetQuote();
+    return quote.CanUpgrade ? std::optional(quote.Price) : std::nullopt;
+}
+
 bool UpgradeRow::CanBuy(const Quote& quote) const {
     return quote.CanUpgrade && _game->IsEnoughCurrency(GameParamType::Soft, quote.Price);
 }

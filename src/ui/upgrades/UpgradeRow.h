@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/enums/GameParamType.h"
@@ -23,6 +24,10 @@ public:
     virtual void Init();
     virtual void Redraw();
 
+    virtual GameParamType UpgradeType() const = 0;
+    /// Nothing while the next level is not for sale.
+    std::optional<int> PriceOnOffer() const;
+
     void EnableFade(bool flag) { _fadePanel->SetActive(flag); }
     /// The ad button only, and without changing its colours.
     void SetInteractableButton(bool interactable);
@@ -39,7 +44,6 @@ protected:
         bool MayBeFree = false;
     };
 
-    virtual GameParamType UpgradeType() const = 0;
     virtual Quote GetQuote() const = 0;
     virtual void UpgradeParam() = 0;
     virtual void OnUpgradedForAds() { SuccessfulBuy(); }

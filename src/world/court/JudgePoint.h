@@ -53,6 +53,7 @@ public:
     void SetIsCanCame(bool flag) { _isCanCame = flag; }
     Ref<AIPolicemanAssistant> Assistant() const { return _currentAiAssistant; }
     void SetAssistant(Ref<AIPolicemanAssistant> assistant) { _currentAiAssistant = std::move(assistant); }
+    Ref<InteractiveView> ItemPad() const { return _itemInteractiveView; }
     Ref<Node> PutResourcePoint() const { return _putResourcePoint; }
     /// An assistant's delivery. False when no item is asked for.
     bool PlaceItem(IStorage& from, GameParamType itemType);

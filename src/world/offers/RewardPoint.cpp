@@ -58,7 +58,7 @@ void RewardPoint::CompleteBuy(bool byPlayer) {
 }
 
 void RewardPoint::OnReadyRewards() {
-    if (_currentReward >= _rewardCount) {
+    if (IsFull()) {
         _rewardTime->Reset()->Pause();
         return;
     }
@@ -74,7 +74,7 @@ void RewardPoint::OnRewardTriggerEnter(Collider& other) {
     if (!IsPlayer(other))
         return;
     _playerView->SetIsPlayerEnterFlag(true);
-    if (_currentReward < _rewardCount)
+    if (!IsFull())
         ClaimReward();
     else
         OpenRewardWindow();

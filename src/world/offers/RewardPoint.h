@@ -16,6 +16,8 @@ public:
     void SetConfig(const BasePointConfig& config) override;
     void CompleteBuy(bool byPlayer) override;
 
+    Ref<InteractiveView> RewardPad() const { return _rewardInteractive; }
+    bool IsFull() const { return _currentReward >= _rewardCount; }
     int CurrentReward() const { return _currentReward; }
     /// What an ad would pay.
     int GetRewardAmount() const;

@@ -170,6 +170,11 @@ PointPrice* BasePointView::CurrentLine() {
     return FindIf(Prices, OfLevel(_level));
 }
 
+int BasePointView::PriceLeft() const {
+    const PointPrice* line = FindIf(Prices, OfLevel(_level));
+    return line ? static_cast<int>(std::ceil(line->Remaining())) : 0;
+}
+
 int BasePointView::GetRemainingMoney() const {
     const PointPrice* line = FindIf(Prices, OfLevel(_level));
     return line ? static_cast<int>(line->Current) : 0;

@@ -89,6 +89,8 @@ public:
     void LoadSave(const PointData& pointData);
     /// What has been paid towards the current level, despite the name of the stored member.
     int GetRemainingMoney() const;
+    /// What is still to be paid for the current level.
+    int PriceLeft() const;
 
     /// Starts paying the current level step by step, unless that is already going on.
     void SpendCurrency(PointStorageView& storage);

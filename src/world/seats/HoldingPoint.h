@@ -20,6 +20,7 @@ public:
 
     int UnitCount() const;
     int Capacity() const { return _capacity; }
+    Ref<InteractiveView> EntryPad() const { return _entryView; }
     int EmptyPlace() const;
     bool HaveEmptyPlace() const { return EmptyPlace() > 0; }
 

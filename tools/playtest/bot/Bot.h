@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "playtest/Thumb.h"
+#include "playtest/bot/ErrandFinder.h"
+#include "playtest/bot/Goals.h"
+#include "playtest/bot/WindowTapper.h"
+
+namespace sh {
+
+/// Plays like a keen player who watches no rewarded ads. It may look at anything, but acts only through the pointer.
+class Bot {
+public:
+    explicit Bot(Session& session) : _session(session) {}
+
+    void Play(double seconds);
+    /// False when the time ran out first.
+    bool PlayUntil(double seconds, const Goal& goal);
+
+    /// From now on it only calms angry prisoners and closes windows, and leaves the rest to the staff.
+    void LeaveWorkToStaff() { _onlyCalms = true; }
+    const std::string& LastErrand() const { return _errand.Name; }
+
+private:
+    void Act();
+    void ChooseErrand();
+    void RunErrand();
+    void EndErrand(double restSeconds);
+
+    Session& _session;
+    Thumb _thumb{_session};
+    Shopper _shopper{_session};
+    WindowTapper _windows{_session, _thumb, _shopper};
+
+    Errand _errand;
+    bool _isBusy = false;
+    bool _onlyCalms = false;
+    double _startedAt = 0;
+    std::optional<double> _arrivedAt;
+    double _nextChoiceAt = 0;
+    /// By errand name: one that led nowhere is left alone for a while.
+    std::map<std::string, double> _restsUntil;
+};
+
+} // namespace sh
