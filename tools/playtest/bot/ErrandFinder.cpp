@@ -27,6 +27,7 @@
 #include "world/offers/SkinsPoint.h"
 #include "world/player/PlayerView.h"
 #include "world/points/InteractiveView.h"
+#include "world/points/PointStorageView.h"
 #include "world/points/PointsFactory.h"
 #include "world/registers/AIUnitStayPoint.h"
 #include "world/registers/CashRegisterPoint.h"
