@@ -13,3 +13,8 @@ sh_precompile(player)
 sh_program(playtest SOURCES tools/playtest/main.cpp tools/playtest/Driver.cpp
     FLOORS engine renderer game player offscreen)
 add_dependencies(playtest baked)
+
+find_package(benchmark REQUIRED)
+sh_sources(bench_sources tools/bench)
+sh_program(bench SOURCES ${bench_sources} FLOORS engine game player benchmark::benchmark_main)
+add_dependencies(bench baked)
