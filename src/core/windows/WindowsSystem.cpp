@@ -14,7 +14,7 @@ constexpr float NEXT_WINDOW_DELAY = 0.25f;
 }
 
 void WindowsSystem::Construct() {
-    _all = _sceneData->UI().GetComponentsInChildren<BaseWindow>(Inactive::Include);
+    _all = _sceneData->UI()->GetComponentsInChildren<BaseWindow>(Inactive::Include);
     // The level takes the delayed calls with it, and so the one that would have lifted the refusal.
     _levels->OnDestroyLevel.Add(this, [this] { _allowedOpenWindows = true; });
 }
@@ -30,7 +30,7 @@ void WindowsSystem::InitWindows() {
 }
 
 void WindowsSystem::InitGamePlayElements() {
-    _gamePlayElements = _sceneData->UI().GetComponentsInChildren<BaseGamePlayElement>(Inactive::Include);
+    _gamePlayElements = _sceneData->UI()->GetComponentsInChildren<BaseGamePlayElement>(Inactive::Include);
     for (const auto& element : _gamePlayElements)
         element->Init(*this);
 }
@@ -162,7 +162,7 @@ Ref<BaseGamePlayElement> WindowsSystem::GetGamePlayElement(GamePlayElement eleme
 }
 
 void WindowsSystem::MoveToOverlay(const std::vector<GamePlayElement>& elements) {
-    Node& overlay = _sceneData->WindowsOverlay();
+    Node& overlay = *_sceneData->WindowsOverlay();
     for (const GamePlayElement kind : elements) {
         const Ref<BaseGamePlayElement> element = GetGamePlayElement(kind);
         if (!element || element->GetNode().Parent() == &overlay)

@@ -2,7 +2,7 @@
 
 #include "core/debug/CheatsSystem.h"
 #include "core/level/LevelSystem.h"
-#include "core/params/GameParamFactory.h"
+#include "core/params/GameParam.h"
 #include "core/state/AppEventProvider.h"
 #include "core/state/GameFlags.h"
 #include "core/state/GameSystem.h"
@@ -88,8 +88,8 @@ void GameWindow::InitRank() {
 }
 
 void GameWindow::Open(const Arguments& list) {
-    _soft = _params->GetParam(&*_game, GameParamType::Soft);
-    _hard = _params->GetParam(&*_game, GameParamType::Hard);
+    _soft = _game->Soft();
+    _hard = _game->Hard();
     _soft->UpdatedEvent.Add(this, &GameWindow::UpdateCurrency);
     _hard->UpdatedEvent.Add(this, &GameWindow::UpdateCurrency);
     UpdateCurrency();

@@ -15,7 +15,6 @@ class ClipAnimation;
 class CollectableItemsFactory;
 class GameFlags;
 class GameParam;
-class GameParamFactory;
 class GameSystem;
 class Image;
 class LevelSystem;
@@ -84,7 +83,6 @@ private:
     int _taskButtonSiblingIndex = 0;
 
     Inject<GameSystem> _game{this};
-    Inject<GameParamFactory> _params{this};
     Inject<GameFlags> _flags{this};
     Inject<LevelSystem> _levels{this};
     Inject<CollectableItemsFactory> _items{this};

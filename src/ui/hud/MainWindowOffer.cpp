@@ -145,7 +145,7 @@ void MainWindowOffer::OnPressedButton() {
     if (_placement == AdPlacement::BoostWardenPoliceman)
         data.IconName += fmt::format("_{}", _levels->CurrentLevel()->Id());
     data.SubTitle = BoostSubTitle(_placement);
-    data.DurationSeconds = static_cast<int>(_boost->Duration());
+    data.DurationSeconds = static_cast<int>(_boost->Config().Duration);
     data.GetAdRewardCallback = {this, &MainWindowOffer::ShowAd};
 
     if (const Ref<RewardWindow> window = _windows->OpenWindow<RewardWindow>({data})) {
@@ -227,7 +227,7 @@ void MainWindowOffer::SetBoostFree(bool free) {
 
 void MainWindowOffer::SetBoostNotFree() {
     _adImage->Activate();
-    _state1Text->SetText(_boost ? DurationText(_boost->Duration()) : "");
+    _state1Text->SetText(_boost ? DurationText(_boost->Config().Duration) : "");
 }
 
 void MainWindowOffer::OnShowingUpdate() {

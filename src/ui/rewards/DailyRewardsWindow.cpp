@@ -58,7 +58,7 @@ bool DailyRewardsWindow::IsDue() const {
 }
 
 void DailyRewardsWindow::Open(const Arguments& list) {
-    if (!IsDue() && !_cheats->IsForceDay())
+    if (!IsDue() && !_cheats->IsForceDay)
         return Close();
     Redraw();
     BaseWindow::Open(list);

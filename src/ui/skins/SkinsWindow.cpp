@@ -62,7 +62,7 @@ void SkinsWindow::Close() {
 }
 
 void SkinsWindow::ReturnCamera() {
-    Node& rig = _sceneData->Camera().VirtualCamera()->GetNode();
+    Node& rig = _sceneData->Camera()->VirtualCamera()->GetNode();
     const Vec3 place(_player->Position().x, PLAY_CAMERA_HEIGHT, _player->Position().z - PLAY_CAMERA_DISTANCE);
     const float time = _balance->DefaultBalance().TutorialCameraMoveConfig.CameraMoveTime;
     Sequence(*this)
@@ -72,7 +72,7 @@ void SkinsWindow::ReturnCamera() {
 }
 
 void SkinsWindow::OnCameraReturned() {
-    _sceneData->Camera().Follow(&_player->GetNode(), false);
+    _sceneData->Camera()->Follow(&_player->GetNode(), false);
     _input->InputOn();
 }
 

@@ -34,11 +34,11 @@ void TaskUISystem::TaskFinished(GameTask& task) {
 void TaskUISystem::ShowSoftTutorial() {
     const Ref<UpgradePoliceWindow> upgrades = _windows->GetWindow<UpgradePoliceWindow>();
     if (!upgrades || !upgrades->IsOpened())
-        _sceneData->Arrow().Show(_task->GetRectTransform());
+        _sceneData->Arrow()->Show(_task->GetRectTransform());
 }
 
 void TaskUISystem::HideSoftTutorial() {
-    _sceneData->Arrow().Hide();
+    _sceneData->Arrow()->Hide();
 }
 
 } // namespace sh

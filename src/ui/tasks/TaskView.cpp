@@ -70,7 +70,7 @@ void TaskView::PayReward(const TaskConfig& config) {
     _uiFactory->SpawnResourceBubble(reward.Type, reward.Amount, GetRectTransform().WorldRect().Center());
     if (config.Exp <= 0)
         return;
-    const Vec2 playerOnScreen = _sceneData->Camera().SceneCam()->WorldToScreenPoint(_player->Position());
+    const Vec2 playerOnScreen = _sceneData->Camera()->SceneCam()->WorldToScreen(_player->Position());
     _uiFactory->SpawnResourceBubble(GameParamType::Exp, config.Exp, playerOnScreen);
     _game->AddExp(config.Exp);
 }
