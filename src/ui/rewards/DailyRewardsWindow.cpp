@@ -9,6 +9,7 @@
 #include "core/tools/PrettyPrint.h"
 #include "core/widgets/UIFactory.h"
 #include "core/windows/AdBaseButton.h"
+#include "engine/assets/Fields.h"
 #include "engine/base/Lists.h"
 #include "engine/base/Log.h"
 #include "engine/ui/RectTransform.h"

@@ -3,6 +3,7 @@
 #include "core/balance/BalanceConfig.h"
 #include "core/balance/GameBalanceConfigs.h"
 #include "core/windows/BaseButton.h"
+#include "engine/assets/Fields.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Text.h"
 #include "ui/rewards/GrowIn.h"

@@ -2,6 +2,7 @@
 
 #include "core/balance/BalanceConfig.h"
 #include "core/windows/BaseButton.h"
+#include "engine/assets/Fields.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Text.h"
 #include "progression/tasks/GameTask.h"
