@@ -64,8 +64,10 @@ private:
 
     void MeasureGroundSpeed(float deltaTime);
     void ChooseState(int layer);
-    void Force(int layer, int state);
-    void Enter(Layer& layer, int state);
+    bool ForcedStateIsOver(int layer, int picked);
+    template <class Predicate>
+    void ForceFirst(Predicate matches);
+    void Enter(int layer, int state);
     void Advance(int layer, float deltaTime, std::vector<std::string_view>& events);
     void Blend(int layer, std::vector<JointPose>& pose) const;
 

@@ -13,7 +13,7 @@ public:
     void Describe(Fields& fields) override;
 
     Ref<Node> Follow() const { return _follow; }
-    void SetFollow(Ref<Node> target);
+    void SetFollow(Ref<Node> target) { _follow = target; }
     Ref<Node> LookAt() const { return _lookAt; }
     void SetLookAt(Ref<Node> target) { _lookAt = target; }
     /// Goes to its targets at once instead of gliding there.
