@@ -1,0 +1,126 @@
+#include "engine/render/gl/WorldPass.h"
+
+#include "engine/render/frame/View.h"
+#include "engine/render/gl/ShadowPass.h"
+#include "engine/render/gl/WorldGeometry.h"
+
+namespace sh {
+
+namespace {
+
+constexpr int SUN_UNIT = 1;
+constexpr int CONTACT_UNIT = 2;
+
+// Light is worked out on the colours as they are shown, and adds up to 1 on a sunlit top face, so that the palette
+// is what the player sees. All that can be done per vertex is: a phone has many more pixels than vertices.
+constexpr const char* VERTEX = R"(
+const vec3 SUN = vec3(0.385, 0.315, 0.185);
+const vec3 SKY = vec3(0.655, 0.715, 0.835);
+const vec3 BOUNCE = vec3(0.60, 0.57, 0.62);
+const float SHADOW_OFFSET = 0.012;
+const float CONTACT_OFFSET = 0.04;
+
+uniform mat4 viewProjection, sunProjection, contactProjection;
+uniform vec3 eye, toSun;
+out mediump vec4 skyLit;
+out mediump vec3 sunLit;
+out vec4 sunPlace;
+out vec4 contact;
+
+void main() {
+    mat3x4 rows = SlotRows();
+    vec3 world = vec4(position, 1.0) * rows;
+    mat3 turn = mat3(rows);
+    vec3 scales = turn[0] * turn[0] + turn[1] * turn[1] + turn[2] * turn[2];
+    vec3 normal = normalize(shading.xyz / max(scales, 1e-8) * turn + 1e-9);
+    vec4 paint = color * SlotTexel(3);
+    float lit = 1.0 - shading.w;
+
+    vec3 toEye = normalize(eye - world);
+    float facing = dot(normal, toSun);
+    float sun = clamp(facing * 1.02 + 0.06, 0.0, 1.0) * smoothstep(0.0, 0.25, facing);
+    float sheen = pow(max(dot(normal, normalize(toSun + toEye)), 0.0), 14.0) * (1.0 - normal.y * normal.y);
+    float rim = pow(1.0 - clamp(dot(normal, toEye), 0.0, 1.0), 3.0) * (1.0 - normal.y * normal.y);
+    vec3 sky = mix(BOUNCE, SKY, normal.y * 0.5 + 0.5) + 0.07 * max(-normal.z, 0.0);
+    skyLit = vec4(mix(paint.rgb, paint.rgb * sky + rim * 0.09 * SKY, lit), paint.a);
+    sunLit = (paint.rgb * SUN * sun + sheen * 0.2) * lit;
+
+    gl_Position = viewProjection * vec4(world, 1.0);
+    sunPlace = vec4((sunProjection * vec4(world + normal * SHADOW_OFFSET, 1.0)).xyz * 0.5 + 0.5, gl_Position.w);
+    // A top face is darkened only on the floor itself, or a low thing would lie in its own shade.
+    contact.xy = (contactProjection * vec4(world + normal * CONTACT_OFFSET, 1.0)).xy * 0.5 + 0.5;
+    contact.z = world.y / mix(0.2, 0.06, max(normal.y, 0.0));
+    contact.w = lit;
+})";
+
+constexpr const char* FRAGMENT = R"(
+const vec3 CONTACT_SHADE = vec3(0.50, 0.47, 0.38);
+
+uniform highp sampler2DShadow sunMap;
+uniform mediump sampler2D contactMap;
+uniform float sunTexel;
+uniform vec2 haze;
+uniform mediump vec3 background;
+in mediump vec4 skyLit;
+in mediump vec3 sunLit;
+in vec4 sunPlace;
+in vec4 contact;
+out mediump vec4 result;
+
+float Sunlight(float x, float y) {
+    return texture(sunMap, sunPlace.xyz + vec3(x, y, 0.0) * sunTexel);
+}
+
+float Within(vec2 place) {
+    vec2 edge = min(place, 1.0 - place);
+    return clamp(min(edge.x, edge.y) * 60.0, 0.0, 1.0);
+}
+
+void main() {
+    float sun = (Sunlight(-1.1, -0.45) + Sunlight(0.45, -1.1) + Sunlight(1.1, 0.45) + Sunlight(-0.45, 1.1)) * 0.25;
+    sun = mix(1.0, sun, Within(sunPlace.xy));
+    float covered = texture(contactMap, contact.xy).r * Within(contact.xy);
+    covered *= clamp(1.25 - 1.25 * contact.z, 0.0, 1.0) * contact.w;
+
+    mediump vec3 shown = (skyLit.rgb + sunLit * sun) * (1.0 - CONTACT_SHADE * covered);
+    result = vec4(mix(shown, background, smoothstep(haze.x, haze.y, sunPlace.w)), skyLit.a);
+})";
+
+} // namespace
+
+WorldPass::WorldPass() : _program(WorldGeometry::VERTEX_INPUTS + VERTEX, FRAGMENT) {}
+
+DrawStats WorldPass::Draw(const WorldGeometry& geometry, const ShadowPass& shadows, const View& view) const {
+    SetUniforms(shadows, view);
+    DrawStats stats = geometry.Draw(Pass::Solid);
+    stats += geometry.Draw(Pass::Ground);
+
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    stats += geometry.Draw(Pass::SeeThrough);
+    glDisable(GL_BLEND);
+
+    // The next frame draws into these.
+    gl::BindTexture(SUN_UNIT, 0);
+    gl::BindTexture(CONTACT_UNIT, 0);
+    return stats;
+}
+
+void WorldPass::SetUniforms(const ShadowPass& shadows, const View& view) const {
+    gl::BindTexture(SUN_UNIT, shadows.SunMap());
+    gl::BindTexture(CONTACT_UNIT, shadows.ContactMap());
+    _program.Use();
+    _program.Set("sunMap", SUN_UNIT);
+    _program.Set("contactMap", CONTACT_UNIT);
+    _program.Set("sunTexel", 1.0f / View::SHADOW_MAP_SIZE);
+    _program.Set("viewProjection", view.ViewProjection);
+    _program.Set("sunProjection", view.SunProjection);
+    _program.Set("contactProjection", view.ContactProjection);
+    _program.Set("eye", view.Eye);
+    _program.Set("toSun", View::TO_SUN);
+    _program.Set("haze", view.Haze);
+    _program.Set("background", Vec3(view.Background.R, view.Background.G, view.Background.B));
+}
+
+} // namespace sh

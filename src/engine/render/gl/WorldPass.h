@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/render/gl/Gl.h"
+
+namespace sh {
+
+class ShadowPass;
+class View;
+class WorldGeometry;
+
+/// Draws the world in the light of a warm sun and a cool sky.
+class WorldPass {
+public:
+    WorldPass();
+
+    DrawStats Draw(const WorldGeometry& geometry, const ShadowPass& shadows, const View& view) const;
+
+private:
+    void SetUniforms(const ShadowPass& shadows, const View& view) const;
+
+    gl::Program _program;
+};
+
+} // namespace sh
