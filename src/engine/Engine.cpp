@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Tween.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Templates.h"
@@ -11,6 +12,8 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/RemoteConfig.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/ModelLibrary.h"
+#include "engine/render/Stage.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/UiSystem.h"
 
@@ -25,8 +28,10 @@ struct Engine::Systems {
     sh::Application& Application = Services.Bind<sh::Application>();
     TweenSystem& Tweens = Services.Bind<TweenSystem>();
     Scheduler& Tasks = Services.Bind<Scheduler>();
+    AnimationSystem& Animations = Services.Bind<AnimationSystem>();
     sh::Navigation& Navigation = Services.Bind<sh::Navigation>();
     sh::Physics& Physics = Services.Bind<sh::Physics>();
+    sh::Stage& Stage = Services.Bind<sh::Stage>();
     UiSystem& Ui = Services.Bind<UiSystem>();
 };
 
@@ -41,6 +46,7 @@ Engine::Engine(const Platform& platform) {
     services.BindInstance<IAttribution>(services.Bind<RecordedAttribution>(platform.Analytics));
     services.Bind<Assets>(platform.AssetFolders);
     services.Bind<Templates>();
+    services.Bind<ModelLibrary>();
     services.Bind<Screen>();
     _systems = std::make_unique<Systems>(Systems{services, platform.Http});
     services.ConstructAll();
@@ -64,8 +70,10 @@ void Engine::Step(float measuredDelta) {
     systems.Tweens.Step(delta, unscaledDelta);
     systems.Tasks.Step(delta, unscaledDelta);
 
+    systems.Animations.Step(delta);
     systems.Navigation.Step(delta);
     systems.Physics.Step(delta);
+    systems.Stage.Step(delta);
 
     systems.Ui.FaceCamera();
     _scene.LateUpdateComponents(delta);

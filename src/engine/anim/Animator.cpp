@@ -125,7 +125,7 @@ void Animator::Enter(int index, int state) {
     if (state == NONE)
         return;
     const State& entered = _controller->Layers()[index].States[state];
-    const float start = entered.Clip->Loops() && !entered.Manual && index == 0 ? _phase * entered.Clip->Length() : 0;
+    const float start = entered.Clip->Loops() && !entered.Manual ? _phase * entered.Clip->Length() : 0;
     Playback* playback = FindIf(layer.Playing, [&](const Playback& other) { return other.State == state; });
     if (!playback)
         layer.Playing.push_back({state, start});

@@ -76,9 +76,11 @@ void ModelRenderer::BindJoints() {
 
 void ModelRenderer::GetPose(std::vector<Mat4>& joints) const {
     joints.assign(_model ? _model->Joints().size() : 0, Mat4(1));
-    for (size_t i = 0; _animator && i < _rigJoints.size(); ++i)
+    for (size_t i = 0; _animator && i < _rigJoints.size(); ++i) {
         if (_rigJoints[i] >= 0)
             joints[i] = _animator->Pose()[_rigJoints[i]];
+        joints[i][3] *= Vec4(Vec3(_model->RigScale()), 1);
+    }
 }
 
 } // namespace sh

@@ -7,6 +7,7 @@
 #include "engine/render/frame/View.h"
 #include "engine/render/gl/ShadowPass.h"
 #include "engine/render/gl/SmoothTarget.h"
+#include "engine/render/gl/UiPass.h"
 #include "engine/render/gl/WorldGeometry.h"
 #include "engine/render/gl/WorldPass.h"
 
@@ -36,7 +37,7 @@ void ResetState() {
 
 class Renderer::Passes {
 public:
-    explicit Passes(Engine& engine) : _engine(engine) {}
+    explicit Passes(Engine& engine) : _engine(engine), _interface(engine) {}
 
     DrawStats Draw() {
         const GLuint window = BoundFramebuffer();
@@ -49,6 +50,7 @@ public:
         else
             _target.Begin(viewport.Size(), NO_CAMERA);
         glDisable(GL_CULL_FACE);
+        stats += _interface.Draw(camera ? camera->ViewProjection() : Mat4(1));
         _target.Present(window, RoundToInt(viewport.Min.x));
         return stats;
     }
@@ -68,6 +70,7 @@ private:
     WorldGeometry _geometry;
     ShadowPass _shadows;
     WorldPass _world;
+    UiPass _interface;
     SmoothTarget _target;
 };
 

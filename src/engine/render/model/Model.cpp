@@ -27,8 +27,11 @@ Model::Model(int id, Json description, std::vector<Part> parts)
     : _id(id), _description(std::move(description)), _unbuilt(std::move(parts)) {
     for (const Part& part : _unbuilt) {
         _bounds.Add(part.GetBounds());
-        if (!part.Style.Joint.empty() && !Contains(_joints, part.Style.Joint))
-            _joints.push_back(part.Style.Joint);
+        if (part.Style.Joint.empty() || Contains(_joints, part.Style.Joint))
+            continue;
+        if (_joints.empty())
+            _rigScale = part.RigScale;
+        _joints.push_back(part.Style.Joint);
     }
 }
 

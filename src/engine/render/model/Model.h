@@ -19,6 +19,7 @@ public:
     int Id() const { return _id; }
     const Json& Description() const { return _description; }
     const std::vector<std::string>& Joints() const { return _joints; }
+    float RigScale() const { return _rigScale; }
     /// At rest.
     const Bounds& GetBounds() const { return _bounds; }
     const Mesh& GetMesh(MeshKind kind) const;
@@ -30,6 +31,7 @@ private:
     int _id;
     Json _description;
     std::vector<std::string> _joints;
+    float _rigScale = 1;
     Bounds _bounds;
     mutable std::vector<Part> _unbuilt;
     mutable std::array<Mesh, MESH_KINDS> _meshes;

@@ -103,8 +103,10 @@ Parts ReadList(const Json& list, const Scope& scope) {
 const Json& FindModel(const Json& name, Scope& scope) {
     const std::string& text = name.AsString();
     const size_t hash = text.find('#');
-    if (hash != 0)
-        scope.File = text.substr(0, hash);
+    const std::string path = text.substr(0, hash);
+    const bool isNeighbour = path.find('/') == std::string::npos;
+    if (!path.empty())
+        scope.File = isNeighbour ? scope.File.substr(0, scope.File.rfind('/') + 1) + path : path;
     if (!scope.Library.Has(scope.File))
         name.Expected("the name of a model");
     const Json& file = scope.Library.GetJson(scope.File);
@@ -169,7 +171,7 @@ float Underside(const Parts& parts) {
     return bounds.Min.y;
 }
 
-void Place(Parts& parts, Fields& fields) {
+void Place(Parts& parts, Fields& fields, const Scope& scope) {
     std::optional<Vec3> at, on;
     Json rotation = 0;
     Vec3 scale{1};
@@ -181,8 +183,10 @@ void Place(Parts& parts, Fields& fields) {
     Mat4 matrix = glm::scale(glm::translate(Mat4(1), on.value_or(at.value_or(Vec3(0)))) * glm::mat4_cast(turn), scale);
     if (on)
         matrix = glm::translate(matrix, UP * -Underside(parts));
-    for (Part& part : parts)
+    for (Part& part : parts) {
         part.Transform = matrix * part.Transform;
+        part.RigScale *= scope.Style.Joint.empty() ? scale.y : 1;
+    }
 }
 
 void AddCopies(Parts& parts, size_t originals, const Mat4& matrix) {
@@ -229,7 +233,7 @@ Parts ReadPart(const Json& json, Scope scope) {
     ReadSlots(fields, scope, false);
     ReadStyle(fields, scope);
     Parts parts = ReadContent(json, fields, scope);
-    Place(parts, fields);
+    Place(parts, fields, scope);
     ApplyRepeats(parts, fields);
     ApplyMirrors(parts, fields);
     fields.RejectUnknown();

@@ -25,6 +25,8 @@ struct Part {
     /// The size of its top against its bottom, in X and Z.
     Vec2 Taper{1};
     Mat4 Transform{1};
+    /// A group that is scaled takes the pivots of the joints inside it along.
+    float RigScale = 1;
 
     Bounds GetBounds() const {
         const Bounds bounds = Shape.GetBounds();
