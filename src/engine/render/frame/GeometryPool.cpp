@@ -1,5 +1,7 @@
 #include "engine/render/frame/GeometryPool.h"
 
+#include <utility>
+
 namespace sh {
 
 MeshCopy GeometryPool::Borrow(const Model& model, MeshKind kind) {

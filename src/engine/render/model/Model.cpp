@@ -1,5 +1,7 @@
 #include "engine/render/model/Model.h"
 
+#include <utility>
+
 #include "engine/base/Lists.h"
 
 namespace sh {
