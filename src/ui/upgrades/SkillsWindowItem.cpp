@@ -6,6 +6,7 @@
 #include "core/state/GameSystem.h"
 #include "core/widgets/UIFactory.h"
 #include "core/windows/BaseButton.h"
+#include "engine/assets/Fields.h"
 #include "engine/base/Lists.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Text.h"
