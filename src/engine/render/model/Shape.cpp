@@ -15,6 +15,7 @@ constexpr float DEFAULT_BEVEL = 0.011f;
 constexpr float THINNEST_BEVELLED = 0.024f;
 /// The cosine of the sharpest bend that is still shaded smoothly.
 constexpr float SMOOTH_BEND = 0.7f;
+constexpr int ROUND_SIDES = 8;
 constexpr float GROUT_DEPTH = 0.0008f;
 
 Vec2 OnCircle(float radians) {
@@ -31,16 +32,36 @@ public:
 
     Surface Run() && {
         switch (_shape.Type) {
-        case Shape::Kind::Box: AddBox(); break;
-        case Shape::Kind::Cone: AddCone(); break;
-        case Shape::Kind::Sphere: AddEllipsoid(-QUARTER_TURN); break;
-        case Shape::Kind::Dome: AddEllipsoid(0); break;
-        case Shape::Kind::Capsule: AddCapsule(); break;
-        case Shape::Kind::Torus: AddTorus(); break;
-        case Shape::Kind::Lathe: AddLathe(); break;
-        case Shape::Kind::Slab: AddSlab(); break;
-        case Shape::Kind::Floor: AddFloor(); break;
-        case Shape::Kind::Disc: AddDisc(); break;
+        case Shape::Kind::Box:
+            AddBox();
+            break;
+        case Shape::Kind::Cone:
+            AddCone();
+            break;
+        case Shape::Kind::Sphere:
+            AddEllipsoid(-QUARTER_TURN);
+            break;
+        case Shape::Kind::Dome:
+            AddEllipsoid(0);
+            break;
+        case Shape::Kind::Capsule:
+            AddCapsule();
+            break;
+        case Shape::Kind::Torus:
+            AddTorus();
+            break;
+        case Shape::Kind::Lathe:
+            AddLathe();
+            break;
+        case Shape::Kind::Slab:
+            AddSlab();
+            break;
+        case Shape::Kind::Floor:
+            AddFloor();
+            break;
+        case Shape::Kind::Disc:
+            AddDisc();
+            break;
         }
         return std::move(_surface);
     }
@@ -51,7 +72,13 @@ private:
         return std::clamp(2 * RoundToInt(std::sqrt(radius) * 22 * _detail), _detail < 1 ? 4 : 6, 40);
     }
 
-    int Sides(float radius) const { return _shape.Sides > 0 ? _shape.Sides : SidesBySize(radius); }
+    // A few sides are a matter of design, as in a pyramid or a nut; more of them only stand for a circle.
+    int Sides(float radius) const {
+        if (_shape.Sides == 0)
+            return SidesBySize(radius);
+        return _shape.Sides < ROUND_SIDES ? _shape.Sides : std::max(6, RoundToInt(_shape.Sides * _detail));
+    }
+
     int CornerSteps(float radius) const { return std::clamp(RoundToInt(std::sqrt(radius) * 10 * _detail), 1, 8); }
 
     float Bevel(float thickness) const {
@@ -203,9 +230,10 @@ private:
             for (int column = 0; column + shift < counts.x; ++column) {
                 const Vec2 corner = floor.Min + step * Vec2(column + shift, row);
                 const bool checkered = tiles.Staggered ? (column * 2 + row * row) % 3 == 0 : (column + row) % 2 == 1;
-                AddRectangle({glm::max(corner + tiles.Gap / 2, floor.Min),
-                              glm::min(floor.Min + step * Vec2(column + shift + 1, row + 1) - tiles.Gap / 2, floor.Max)},
-                             0, checkered ? Paint::Checker : Paint::Main);
+                AddRectangle(
+                    {glm::max(corner + tiles.Gap / 2, floor.Min),
+                     glm::min(floor.Min + step * Vec2(column + shift + 1, row + 1) - tiles.Gap / 2, floor.Max)},
+                    0, checkered ? Paint::Checker : Paint::Main);
             }
         }
     }
@@ -214,7 +242,9 @@ private:
         _surface.AddPolygon({rect.Min, {rect.Max.x, rect.Min.y}, rect.Max, {rect.Min.x, rect.Max.y}}, y, 1, paint);
     }
 
-    void AddDisc() { _surface.AddSweep(Circle(_size.x), {{_size.x, 0, {0, 1}}, {_size.z, 0, {0, 1}}}, _shape.Arc >= 360); }
+    void AddDisc() {
+        _surface.AddSweep(Circle(_size.x), {{_size.x, 0, {0, 1}}, {_size.z, 0, {0, 1}}}, _shape.Arc >= 360);
+    }
 
     const Shape& _shape;
     const Vec3 _size;
@@ -233,13 +263,18 @@ Bounds Shape::GetBounds() const {
     Bounds bounds;
     switch (Type) {
     case Kind::Box:
-    case Kind::Floor: return Centered(Size / 2.0f);
+    case Kind::Floor:
+        return Centered(Size / 2.0f);
     case Kind::Cone:
     case Kind::Capsule:
-    case Kind::Disc: return Centered({radius, Size.y / 2, radius});
-    case Kind::Sphere: return Centered(Size);
-    case Kind::Dome: return {{-Size.x, 0, -Size.z}, Size};
-    case Kind::Torus: return Centered({Size.x + Size.z, Size.z, Size.x + Size.z});
+    case Kind::Disc:
+        return Centered({radius, Size.y / 2, radius});
+    case Kind::Sphere:
+        return Centered(Size);
+    case Kind::Dome:
+        return {{-Size.x, 0, -Size.z}, Size};
+    case Kind::Torus:
+        return Centered({Size.x + Size.z, Size.z, Size.x + Size.z});
     case Kind::Lathe:
         for (const Vec2 point : Points)
             bounds.Add({{-point.x, point.y, -point.x}, {point.x, point.y, point.x}});
