@@ -37,7 +37,6 @@ public:
     int GetBusCapacityLevel(PointType type, int placeId, GameParamType paramType) const;
 
 private:
-    void Init();
     void CollectPoints();
     void OnDestroyLevel();
 

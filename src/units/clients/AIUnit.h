@@ -24,6 +24,7 @@ class JudgePoint;
 class PlayerView;
 class PrisonerSeatView;
 class RankSystem;
+class RewardCase;
 class RewardFactory;
 class StayClock;
 class UpgradePlayerSystem;
@@ -183,7 +184,7 @@ private:
     void OnPrisonerServed();
     void BecomeCivilian();
     void DropRewardCase();
-    void OnRewardCaseTaken();
+    void OnRewardCaseTaken(RewardCase& rewardCase);
     void CountHappy();
     void GoToLiving();
     void PayAndLeave(Vec3 exit);

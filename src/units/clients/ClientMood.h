@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/Interfaces.h"
+#include "core/enums/EmotionState.h"
 #include "engine/scene/Component.h"
 
 namespace sh {
@@ -34,6 +35,7 @@ protected:
     void Construct() override;
 
 private:
+    void ShowEmoji(EmotionState emotion);
     void OnSad();
     void OnHideEmoji();
 

@@ -66,6 +66,8 @@ private:
     /// The row that many levels above the current one.
     const ParamValueConfig* FindRow(GameParamType type, int levelsAhead) const;
     std::vector<Ref<StaffUnit>> StaffOf(UnitType unitType) const;
+    void PutToWork(StaffUnit& worker, bool activate);
+    /// One step's worth of staff; nobody for an upgrade that hires none.
     void Hire(GameParamType type, bool activate);
     void ApplyUpgrade(GameParamType type);
 

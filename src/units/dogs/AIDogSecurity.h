@@ -63,7 +63,6 @@ private:
 
     void OnDogSpawn(AIDog& dog);
     void GoToDog(AIDog& dog);
-    void OnDogTakenByOther();
     void TryTakeDog();
     void TryFindTrainingPoint();
     Ref<DogTrainingPoint> FindFreePoint(DogType dogType) const;

@@ -20,8 +20,7 @@ public:
     void Reset(const UnitConfig& config) override;
     std::string_view StateName() const override;
 
-    /// Once he stands on his spawn point.
-    void PlayArrivalFx();
+    void SetSpawnPoint(PoliceSpawnPoint& point) override;
     int CashRegisterID() const { return _cashRegisterID; }
     void SetCashRegisterId(int id) { _cashRegisterID = id; }
     void EnableCollider(bool enabled);

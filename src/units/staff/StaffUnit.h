@@ -28,7 +28,7 @@ public:
     void MakeBusy() { _isFree = false; }
 
     /// Takes the spawn point for his own, and stands on it.
-    void SetSpawnPoint(PoliceSpawnPoint& point);
+    virtual void SetSpawnPoint(PoliceSpawnPoint& point);
     /// He keeps it as the place to walk back to.
     void SetFreeSpawnPoint();
     /// Stands at ease, facing the way that his role does at the spawn point.

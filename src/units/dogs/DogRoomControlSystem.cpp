@@ -1,0 +1,25 @@
+#include "units/dogs/DogRoomControlSystem.h"
+
+//@ Lists UnitFactory AIDogSecurity
+
+namespace sh {
+
+void DogRoomControlSystem::Init() {
+    for (const Ref<AIDogSecurity>& handler : _unitFactory->GetAllDogSecurities())
+        OnSpawnAssistant(*handler);
+}
+
+void DogRoomControlSystem::OnSpawnAssistant(AIDogSecurity& handler) {
+    _units.emplace_back(&handler);
+}
+
+void DogRoomControlSystem::OnRemoveAssistant(AIDogSecurity& handler) {
+    RemoveFirst(_units, &handler);
+}
+
+Ref<AIDogSecurity> DogRoomControlSystem::GetFreeAssistant() const {
+    const auto found = std::find_if(_units.rbegin(), _units.rend(), [](const auto& unit) { return unit->IsFree(); });
+    return found == _units.rend() ? nullptr : *found;
+}
+
+} // namespace sh

@@ -1,0 +1,44 @@
+#include "units/staff/AICashier.h"
+
+//@ CameraLook Fields Log CashRegisterPoint
+
+namespace sh {
+
+SH_COMPONENT(AICashier);
+
+void AICashier::Describe(Fields& fields) {
+    StationUnit::Describe(fields);
+    SH_FIELDS(fields, _cameraLook);
+}
+
+void AICashier::Reset(const UnitConfig& config) {
+    Configure(config);
+    SetLayerWeight(ARMS_LAYER, 0);
+    SetCashierState(AICashierState::Idle);
+}
+
+std::string_view AICashier::StateName() const {
+    return NameOf(_cashierState);
+}
+
+void AICashier::SetCashPoint(Ref<CashRegisterPoint> point) {
+    if (!point) {
+        Log::Error("CashRegisterPoint is NULL");
+        return;
+    }
+    SetPosition(point->AIPoint()->Position());
+    SetRotation(point->AIPoint()->Rotation());
+}
+
+void AICashier::SetCashierState(AICashierState state) {
+    _cashierState = state;
+    if (state == AICashierState::Idle)
+        SetState(UnitState::Idle);
+}
+
+void AICashier::CameraLook() {
+    if (_cameraLook)
+        _cameraLook->Launch();
+}
+
+} // namespace sh
