@@ -1,6 +1,34 @@
 #include "units/UnitFactory.h"
 
-//@ BalanceConfig GameBalanceConfigs GameFlags GameSystem LevelSystem Random TutorialSystem BusSystem AIUnit AIDogSecurity AIDogWalker AICashier AIPolicemanAssistant AIPolicemanClerk AIPolicemanRoom4 AIPolicemanSecurity AIPolicemanWarden BasePrisonCell ConvictedPoint ConvictedSeatView PlayerView PointsFactory CashRegisterPoint PrisonerSeatsPoint PrisonerSeatView VisitorPoint VisitorSeatView Lists Log
+#include "core/balance/BalanceConfig.h"
+#include "core/balance/GameBalanceConfigs.h"
+#include "core/level/LevelSystem.h"
+#include "core/state/GameFlags.h"
+#include "core/state/GameSystem.h"
+#include "core/tools/Random.h"
+#include "engine/base/Lists.h"
+#include "engine/base/Log.h"
+#include "progression/tutorial/TutorialSystem.h"
+#include "units/buses/BusSystem.h"
+#include "units/clients/AIUnit.h"
+#include "units/dogs/AIDogSecurity.h"
+#include "units/dogs/AIDogWalker.h"
+#include "units/staff/AICashier.h"
+#include "units/staff/AIPolicemanAssistant.h"
+#include "units/staff/AIPolicemanClerk.h"
+#include "units/staff/AIPolicemanRoom4.h"
+#include "units/staff/AIPolicemanSecurity.h"
+#include "units/staff/AIPolicemanWarden.h"
+#include "world/cells/BasePrisonCell.h"
+#include "world/court/ConvictedPoint.h"
+#include "world/court/ConvictedSeatView.h"
+#include "world/player/PlayerView.h"
+#include "world/points/PointsFactory.h"
+#include "world/registers/CashRegisterPoint.h"
+#include "world/seats/PrisonerSeatView.h"
+#include "world/seats/PrisonerSeatsPoint.h"
+#include "world/visitors/VisitorPoint.h"
+#include "world/visitors/VisitorSeatView.h"
 
 namespace sh {
 
@@ -232,19 +260,27 @@ Ref<StationUnit> UnitFactory::SpawnAIPoliceman(UnitType unitType) {
         return nullptr;
     }
     switch (unitType) {
-    case UnitType::AIPolicemanSecurity: return &Hire(_policemanSecurities, *config);
-    case UnitType::AIPolicemanClerk: return &Hire(_policemanClerks, *config);
-    case UnitType::AIPolicemanAssistant: return &Hire(_policemanAssistants, *config);
-    case UnitType::AICashier: return &Hire(_cashiers, *config);
-    case UnitType::AIPolicemanRoom4: return &Hire(_policemanRoom4, *config);
-    case UnitType::AIDogWalker: return &Hire(_dogWalkers, *config);
-    case UnitType::AIDogSecurity: return &Hire(_dogSecurities, *config);
+    case UnitType::AIPolicemanSecurity:
+        return &Hire(_policemanSecurities, *config);
+    case UnitType::AIPolicemanClerk:
+        return &Hire(_policemanClerks, *config);
+    case UnitType::AIPolicemanAssistant:
+        return &Hire(_policemanAssistants, *config);
+    case UnitType::AICashier:
+        return &Hire(_cashiers, *config);
+    case UnitType::AIPolicemanRoom4:
+        return &Hire(_policemanRoom4, *config);
+    case UnitType::AIDogWalker:
+        return &Hire(_dogWalkers, *config);
+    case UnitType::AIDogSecurity:
+        return &Hire(_dogSecurities, *config);
     case UnitType::AIPolicemanWarden: {
         AIPolicemanWarden& warden = Hire(_policemanWardens, *config);
         OnSpawnWarden(warden);
         return &warden;
     }
-    default: return nullptr;
+    default:
+        return nullptr;
     }
 }
 

@@ -38,6 +38,9 @@ public:
     /// A stopped agent keeps its path.
     bool IsStopped() const { return _isStopped; }
     void SetStopped(bool stopped) { _isStopped = stopped; }
+    /// The room that it asks of other agents.
+    float Radius() const { return _radius; }
+    void SetRadius(float radius) { _radius = radius; }
     /// Whether it sidesteps other agents. That never keeps it from arriving.
     void SetAvoidance(bool avoids) { _avoids = avoids; }
 

@@ -1,6 +1,10 @@
 #include "units/base/PayingUnit.h"
 
-//@ NavAgent PointsFactory PointStorageView AIUnitStayPoint CashRegisterPoint
+#include "engine/nav/NavAgent.h"
+#include "world/points/PointStorageView.h"
+#include "world/points/PointsFactory.h"
+#include "world/registers/AIUnitStayPoint.h"
+#include "world/registers/CashRegisterPoint.h"
 
 namespace sh {
 

@@ -1,6 +1,12 @@
 #include "units/base/StationUnit.h"
 
-//@ BalanceConfig GameParam GameParamFactory GameProgressFactory NavAgent UnitFactory Lists
+#include "core/balance/BalanceConfig.h"
+#include "core/params/GameParam.h"
+#include "core/params/GameParamFactory.h"
+#include "core/timing/GameProgressFactory.h"
+#include "engine/base/Lists.h"
+#include "engine/nav/NavAgent.h"
+#include "units/UnitFactory.h"
 
 namespace sh {
 

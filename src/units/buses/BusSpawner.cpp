@@ -1,6 +1,15 @@
 #include "units/buses/BusSpawner.h"
 
-//@ BalanceConfig GameBalanceConfigs GameProgress GameProgressFactory ProgressBarView UIFactory Fields Lists Log BusSystem
+#include "core/balance/BalanceConfig.h"
+#include "core/balance/GameBalanceConfigs.h"
+#include "core/timing/GameProgress.h"
+#include "core/timing/GameProgressFactory.h"
+#include "core/widgets/ProgressBarView.h"
+#include "core/widgets/UIFactory.h"
+#include "engine/assets/Fields.h"
+#include "engine/base/Lists.h"
+#include "engine/base/Log.h"
+#include "units/buses/BusSystem.h"
 
 namespace sh {
 

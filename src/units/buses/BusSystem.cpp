@@ -1,6 +1,15 @@
 #include "units/buses/BusSystem.h"
 
-//@ LevelSystem ObjectLevelSearchSystem SearchedTarget Lists Log UpgradePointSystem UnitFactory BusSpawner PrisonerBus PrisonerSeatsPoint
+#include "core/level/LevelSystem.h"
+#include "core/search/ObjectLevelSearchSystem.h"
+#include "core/search/SearchedTarget.h"
+#include "engine/base/Lists.h"
+#include "engine/base/Log.h"
+#include "progression/upgrades/UpgradePointSystem.h"
+#include "units/UnitFactory.h"
+#include "units/buses/BusSpawner.h"
+#include "units/buses/PrisonerBus.h"
+#include "world/seats/PrisonerSeatsPoint.h"
 
 namespace sh {
 

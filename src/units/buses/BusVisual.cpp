@@ -1,6 +1,7 @@
 #include "units/buses/BusVisual.h"
 
-//@ Lists ModelRenderer
+#include "engine/base/Lists.h"
+#include "engine/render/ModelRenderer.h"
 
 namespace sh {
 

@@ -1,6 +1,12 @@
 #include "units/buses/PrisonerBus.h"
 
-//@ BalanceConfig AppEventProvider UIFactory Fields TutorialSystem BusSystem BusVisual
+#include "core/balance/BalanceConfig.h"
+#include "core/state/AppEventProvider.h"
+#include "core/widgets/UIFactory.h"
+#include "engine/assets/Fields.h"
+#include "progression/tutorial/TutorialSystem.h"
+#include "units/buses/BusSystem.h"
+#include "units/buses/BusVisual.h"
 
 namespace sh {
 

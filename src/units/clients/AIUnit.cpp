@@ -1,6 +1,34 @@
 #include "units/clients/AIUnit.h"
 
-//@ BalanceConfig GameBalanceConfigs CameraLook AppEventProvider GameFlags GameSystem GameProgress GameProgressFactory Animator Fields Lists Log NavAgent Collider Device RankSystem BoostSystem Boost ClientMood StayClock AIPolicemanAssistant ConvictedSeatView CollectableItemsFactory VisualView PlayerView InteractiveView PrisonerSeatView VisitorSeatView BasePrisonCell
+#include "core/balance/BalanceConfig.h"
+#include "core/balance/GameBalanceConfigs.h"
+#include "core/camera/CameraLook.h"
+#include "core/state/AppEventProvider.h"
+#include "core/state/GameFlags.h"
+#include "core/state/GameSystem.h"
+#include "core/timing/GameProgress.h"
+#include "core/timing/GameProgressFactory.h"
+#include "engine/anim/Animator.h"
+#include "engine/assets/Fields.h"
+#include "engine/base/Lists.h"
+#include "engine/base/Log.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/physics/Collider.h"
+#include "engine/platform/Device.h"
+#include "progression/ranks/RankSystem.h"
+#include "services/boosts/Boost.h"
+#include "services/boosts/BoostSystem.h"
+#include "units/clients/ClientMood.h"
+#include "units/clients/StayClock.h"
+#include "units/staff/AIPolicemanAssistant.h"
+#include "world/cells/BasePrisonCell.h"
+#include "world/court/ConvictedSeatView.h"
+#include "world/items/CollectableItemsFactory.h"
+#include "world/items/VisualView.h"
+#include "world/player/PlayerView.h"
+#include "world/points/InteractiveView.h"
+#include "world/seats/PrisonerSeatView.h"
+#include "world/visitors/VisitorSeatView.h"
 
 namespace sh {
 
@@ -167,7 +195,7 @@ void AIUnit::VipPrisonerDeactivate() {
 }
 
 void AIUnit::OnBoostStateChanged(Boost& boost) {
-    if (boost.Placement() != AdPlacement::BoostPrisoner || !boost.IsActive() || IsVipSkin(_skin))
+    if (boost.Config().Placement != AdPlacement::BoostPrisoner || !boost.IsActive() || IsVipSkin(_skin))
         return;
     _isVIP = !_currentCell;
     _vipPrisonerVisual->SetActive(_isVIP);
@@ -258,11 +286,20 @@ void AIUnit::CheckArrival() {
         return;
     switch (State()) {
     case UnitState::Moving:
-    case UnitState::MoveToSeat: OnSeatReached(); break;
-    case UnitState::MovingToCell: OnJudgeReached(); break;
-    case UnitState::Register: OnQueuePlaceReached(); break;
-    case UnitState::Leaving: OnLeaving(*this); break;
-    default: break;
+    case UnitState::MoveToSeat:
+        OnSeatReached();
+        break;
+    case UnitState::MovingToCell:
+        OnJudgeReached();
+        break;
+    case UnitState::Register:
+        OnQueuePlaceReached();
+        break;
+    case UnitState::Leaving:
+        OnLeaving(*this);
+        break;
+    default:
+        break;
     }
 }
 

@@ -1,6 +1,19 @@
 #include "units/clients/AIUnit.h"
 
-//@ BalanceConfig GameBalanceConfigs FxFactory AppEventProvider GameFlags InvokeSystem Random NavAgent UpgradePlayerSystem ClientMood StayClock BasePrisonCell InteractiveView PrisonerSeatView
+#include "core/balance/BalanceConfig.h"
+#include "core/balance/GameBalanceConfigs.h"
+#include "core/effects/FxFactory.h"
+#include "core/state/AppEventProvider.h"
+#include "core/state/GameFlags.h"
+#include "core/timing/InvokeSystem.h"
+#include "core/tools/Random.h"
+#include "engine/nav/NavAgent.h"
+#include "progression/upgrades/UpgradePlayerSystem.h"
+#include "units/clients/ClientMood.h"
+#include "units/clients/StayClock.h"
+#include "world/cells/BasePrisonCell.h"
+#include "world/points/InteractiveView.h"
+#include "world/seats/PrisonerSeatView.h"
 
 namespace sh {
 

@@ -1,6 +1,24 @@
 #include "units/clients/AIUnit.h"
 
-//@ BalanceConfig GameBalanceConfigs LevelSystem LevelView AppEventProvider GameFlags InvokeSystem Lists NavAgent RewardCase RewardFactory UpgradePlayerSystem AggressiveView ClientMood CollectableItemsFactory VisualView PointsFactory PointStorageView CashRegisterPoint
+#include "core/balance/BalanceConfig.h"
+#include "core/balance/GameBalanceConfigs.h"
+#include "core/level/LevelSystem.h"
+#include "core/level/LevelView.h"
+#include "core/state/AppEventProvider.h"
+#include "core/state/GameFlags.h"
+#include "core/timing/InvokeSystem.h"
+#include "engine/base/Lists.h"
+#include "engine/nav/NavAgent.h"
+#include "progression/rewards/RewardCase.h"
+#include "progression/rewards/RewardFactory.h"
+#include "progression/upgrades/UpgradePlayerSystem.h"
+#include "units/clients/AggressiveView.h"
+#include "units/clients/ClientMood.h"
+#include "world/items/CollectableItemsFactory.h"
+#include "world/items/VisualView.h"
+#include "world/points/PointStorageView.h"
+#include "world/points/PointsFactory.h"
+#include "world/registers/CashRegisterPoint.h"
 
 namespace sh {
 

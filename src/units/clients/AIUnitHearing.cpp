@@ -1,6 +1,16 @@
 #include "units/clients/AIUnit.h"
 
-//@ LevelSystem LevelView AppEventProvider GameFlags InvokeSystem Random NavAgent ClientMood StayClock ConvictedSeatView JudgePoint
+#include "core/level/LevelSystem.h"
+#include "core/level/LevelView.h"
+#include "core/state/AppEventProvider.h"
+#include "core/state/GameFlags.h"
+#include "core/timing/InvokeSystem.h"
+#include "core/tools/Random.h"
+#include "engine/nav/NavAgent.h"
+#include "units/clients/ClientMood.h"
+#include "units/clients/StayClock.h"
+#include "world/court/ConvictedSeatView.h"
+#include "world/court/JudgePoint.h"
 
 namespace sh {
 

@@ -1,6 +1,20 @@
 #include "units/clients/AggressiveView.h"
 
-//@ BalanceConfig GameBalanceConfigs LevelSystem GameSystem GameParam GameParamFactory AppEventProvider GameFlags GameProgress GameProgressFactory Random Lists UnitFactory AIUnit BasePrisonCell
+#include "core/balance/BalanceConfig.h"
+#include "core/balance/GameBalanceConfigs.h"
+#include "core/level/LevelSystem.h"
+#include "core/params/GameParam.h"
+#include "core/params/GameParamFactory.h"
+#include "core/state/AppEventProvider.h"
+#include "core/state/GameFlags.h"
+#include "core/state/GameSystem.h"
+#include "core/timing/GameProgress.h"
+#include "core/timing/GameProgressFactory.h"
+#include "core/tools/Random.h"
+#include "engine/base/Lists.h"
+#include "units/UnitFactory.h"
+#include "units/clients/AIUnit.h"
+#include "world/cells/BasePrisonCell.h"
 
 namespace sh {
 

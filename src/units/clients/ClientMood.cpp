@@ -1,6 +1,12 @@
 #include "units/clients/ClientMood.h"
 
-//@ GameProgress GameProgressFactory Random Bubble UIFactory AIUnit BasePrisonCell
+#include "core/timing/GameProgress.h"
+#include "core/timing/GameProgressFactory.h"
+#include "core/tools/Random.h"
+#include "core/widgets/Bubble.h"
+#include "core/widgets/UIFactory.h"
+#include "units/clients/AIUnit.h"
+#include "world/cells/BasePrisonCell.h"
 
 namespace sh {
 

@@ -1,6 +1,10 @@
 #include "units/clients/StayClock.h"
 
-//@ GameProgress GameProgressFactory ProgressBarView UIFactory Fields
+#include "core/timing/GameProgress.h"
+#include "core/timing/GameProgressFactory.h"
+#include "core/widgets/ProgressBarView.h"
+#include "core/widgets/UIFactory.h"
+#include "engine/assets/Fields.h"
 
 namespace sh {
 

@@ -1,6 +1,8 @@
 #include "units/customers/AIAssistant.h"
 
-//@ GameProgress GameProgressFactory NavAgent
+#include "core/timing/GameProgress.h"
+#include "core/timing/GameProgressFactory.h"
+#include "engine/nav/NavAgent.h"
 
 namespace sh {
 
@@ -13,10 +15,14 @@ constexpr float ARRIVAL_DISTANCE = 0.01f;
 float AnimationOf(AIAssistantState state) {
     switch (state) {
     case AIAssistantState::Move:
-    case AIAssistantState::MovingToSource: return 0.4f;
-    case AIAssistantState::MovingCase: return 0.5f;
-    case AIAssistantState::IdleCase: return 1;
-    default: return 0;
+    case AIAssistantState::MovingToSource:
+        return 0.4f;
+    case AIAssistantState::MovingCase:
+        return 0.5f;
+    case AIAssistantState::IdleCase:
+        return 1;
+    default:
+        return 0;
     }
 }
 

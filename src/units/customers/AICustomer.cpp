@@ -1,6 +1,9 @@
 #include "units/customers/AICustomer.h"
 
-//@ InvokeSystem Fields NavAgent VisualView
+#include "core/timing/InvokeSystem.h"
+#include "engine/assets/Fields.h"
+#include "engine/nav/NavAgent.h"
+#include "world/items/VisualView.h"
 
 namespace sh {
 
@@ -13,11 +16,16 @@ constexpr float SHOOT_TIME = 3;
 
 float AnimationOf(CustomerState state) {
     switch (state) {
-    case CustomerState::Move: return 0.4f;
-    case CustomerState::Shoot: return 2;
-    case CustomerState::MovingCase: return 0.5f;
-    case CustomerState::IdleCase: return 1;
-    default: return 0;
+    case CustomerState::Move:
+        return 0.4f;
+    case CustomerState::Shoot:
+        return 2;
+    case CustomerState::MovingCase:
+        return 0.5f;
+    case CustomerState::IdleCase:
+        return 1;
+    default:
+        return 0;
     }
 }
 

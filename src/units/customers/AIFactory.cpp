@@ -1,6 +1,10 @@
 #include "units/customers/AIFactory.h"
 
-//@ Lists AIAssistant AICustomer CollectableItemsFactory PointStorageView
+#include "engine/base/Lists.h"
+#include "units/customers/AIAssistant.h"
+#include "units/customers/AICustomer.h"
+#include "world/items/CollectableItemsFactory.h"
+#include "world/points/PointStorageView.h"
 
 namespace sh {
 

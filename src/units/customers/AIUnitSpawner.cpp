@@ -1,6 +1,8 @@
 #include "units/customers/AIUnitSpawner.h"
 
-//@ Fields AICustomer AIFactory
+#include "engine/assets/Fields.h"
+#include "units/customers/AICustomer.h"
+#include "units/customers/AIFactory.h"
 
 namespace sh {
 

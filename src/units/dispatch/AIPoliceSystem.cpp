@@ -1,6 +1,22 @@
 #include "units/dispatch/AIPoliceSystem.h"
 
-//@ BalanceConfig GameBalanceConfigs AppEventProvider Lists Log UnitFactory Dispatcher AIDogSecurity AIDogWalker AICashier AIPolicemanAssistant AIPolicemanClerk AIPolicemanRoom4 AIPolicemanSecurity PointsFactory CashRegisterPoint PoliceSpawnPoint
+#include "core/balance/BalanceConfig.h"
+#include "core/balance/GameBalanceConfigs.h"
+#include "core/state/AppEventProvider.h"
+#include "engine/base/Lists.h"
+#include "engine/base/Log.h"
+#include "units/UnitFactory.h"
+#include "units/dispatch/Dispatcher.h"
+#include "units/dogs/AIDogSecurity.h"
+#include "units/dogs/AIDogWalker.h"
+#include "units/staff/AICashier.h"
+#include "units/staff/AIPolicemanAssistant.h"
+#include "units/staff/AIPolicemanClerk.h"
+#include "units/staff/AIPolicemanRoom4.h"
+#include "units/staff/AIPolicemanSecurity.h"
+#include "world/points/PointsFactory.h"
+#include "world/registers/CashRegisterPoint.h"
+#include "world/staff/PoliceSpawnPoint.h"
 
 namespace sh {
 
@@ -70,7 +86,8 @@ std::vector<Ref<PoliceSpawnPoint>> AIPoliceSystem::GetAllSpawnPolicePoint(UnitTy
 }
 
 Ref<PoliceSpawnPoint> AIPoliceSystem::GetFreeSpawnPolicePoint(UnitType unitType) const {
-    return FirstOf(GetAllSpawnPolicePoint(unitType), [](const Ref<PoliceSpawnPoint>& point) { return point->IsFree(); });
+    return FirstOf(GetAllSpawnPolicePoint(unitType),
+                   [](const Ref<PoliceSpawnPoint>& point) { return point->IsFree(); });
 }
 
 Ref<CashRegisterPoint> AIPoliceSystem::GetCashRegisterPoint(int placeId) const {
@@ -128,12 +145,18 @@ void AIPoliceSystem::Hire(GameParamType type, bool activate) {
 std::vector<Ref<StaffUnit>> AIPoliceSystem::StaffOf(UnitType unitType) const {
     const auto copy = [](const auto& list) { return std::vector<Ref<StaffUnit>>(list.begin(), list.end()); };
     switch (unitType) {
-    case UnitType::AIPolicemanSecurity: return copy(_unitFactory->GetAllSecurityPoliceman());
-    case UnitType::AIPolicemanClerk: return copy(_unitFactory->GetAllClerkPoliceman());
-    case UnitType::AIPolicemanAssistant: return copy(_unitFactory->GetAllAssistantPoliceman());
-    case UnitType::AIPolicemanRoom4: return copy(_unitFactory->GetAllRoom4Policeman());
-    case UnitType::AIDogSecurity: return copy(_unitFactory->GetAllDogSecurities());
-    default: return {};
+    case UnitType::AIPolicemanSecurity:
+        return copy(_unitFactory->GetAllSecurityPoliceman());
+    case UnitType::AIPolicemanClerk:
+        return copy(_unitFactory->GetAllClerkPoliceman());
+    case UnitType::AIPolicemanAssistant:
+        return copy(_unitFactory->GetAllAssistantPoliceman());
+    case UnitType::AIPolicemanRoom4:
+        return copy(_unitFactory->GetAllRoom4Policeman());
+    case UnitType::AIDogSecurity:
+        return copy(_unitFactory->GetAllDogSecurities());
+    default:
+        return {};
     }
 }
 
@@ -157,8 +180,9 @@ void AIPoliceSystem::UpgradeParam(GameParamType type) {
     const ParamValueConfig* next = FindRow(type, 1);
     if (!next)
         return;
-    FindIf(UpgradableParams, [type](const UpgradableParam& param) { return param.GameParamType == type; })
-        ->ParamValueConfig = *next;
+    FindIf(UpgradableParams, [type](const UpgradableParam& param) {
+        return param.GameParamType == type;
+    })->ParamValueConfig = *next;
     ApplyUpgrade(type);
     _eventProvider->TriggerEvent(AppEventType::Analytics, GameEvents::BuyUpgrade, {type, GetLevel(type)});
     _eventProvider->TriggerEvent(AppEventType::Tasks, GameEvents::BuyUpgrade, {type});

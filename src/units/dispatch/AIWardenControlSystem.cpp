@@ -1,6 +1,11 @@
 #include "units/dispatch/AIWardenControlSystem.h"
 
-//@ Lists Boost UnitFactory AIPolicemanWarden BasePrisonCell PointsFactory
+#include "engine/base/Lists.h"
+#include "services/boosts/Boost.h"
+#include "units/UnitFactory.h"
+#include "units/staff/AIPolicemanWarden.h"
+#include "world/cells/BasePrisonCell.h"
+#include "world/points/PointsFactory.h"
 
 namespace sh {
 
@@ -57,7 +62,7 @@ void AIWardenControlSystem::OnRemoveWarden(AIPolicemanWarden& warden) {
 }
 
 void AIWardenControlSystem::OnBoostStateChange(Boost& boost) {
-    if (boost.Placement() == AdPlacement::BoostWardenPoliceman && boost.IsActive())
+    if (boost.Config().Placement == AdPlacement::BoostWardenPoliceman && boost.IsActive())
         _unitFactory->SpawnAIPoliceman(UnitType::AIPolicemanWarden);
 }
 

@@ -1,6 +1,21 @@
 #include "units/dispatch/Dispatcher.h"
 
-//@ LevelSystem Random Lists Log UnitFactory AIUnit AIDogSecurity DogFactory AIPolicemanAssistant AIPolicemanClerk AIPolicemanRoom4 AIPolicemanSecurity JudgePoint PoliceCarPoint PointsFactory VisitorPoint
+#include "core/level/LevelSystem.h"
+#include "core/tools/Random.h"
+#include "engine/base/Lists.h"
+#include "engine/base/Log.h"
+#include "units/UnitFactory.h"
+#include "units/clients/AIUnit.h"
+#include "units/dogs/AIDogSecurity.h"
+#include "units/dogs/DogFactory.h"
+#include "units/staff/AIPolicemanAssistant.h"
+#include "units/staff/AIPolicemanClerk.h"
+#include "units/staff/AIPolicemanRoom4.h"
+#include "units/staff/AIPolicemanSecurity.h"
+#include "world/court/JudgePoint.h"
+#include "world/garage/PoliceCarPoint.h"
+#include "world/points/PointsFactory.h"
+#include "world/visitors/VisitorPoint.h"
 
 namespace sh {
 
@@ -98,11 +113,16 @@ void Dispatcher::OnFreeJudge() {
 // Assistants look for work on their own timer, and a walker waits for his dog.
 void Dispatcher::OnWorkerFree(StaffUnit& worker) {
     switch (worker.GetUnitType()) {
-    case UnitType::AIPolicemanSecurity: return OnPolicemanFree(static_cast<AIPolicemanSecurity&>(worker));
-    case UnitType::AIPolicemanClerk: return OnClerkFree(static_cast<AIPolicemanClerk&>(worker));
-    case UnitType::AIPolicemanRoom4: return OnPolicemanRoom4Free(static_cast<AIPolicemanRoom4&>(worker));
-    case UnitType::AIDogSecurity: return OnDogSecurityFree(static_cast<AIDogSecurity&>(worker));
-    default: return;
+    case UnitType::AIPolicemanSecurity:
+        return OnPolicemanFree(static_cast<AIPolicemanSecurity&>(worker));
+    case UnitType::AIPolicemanClerk:
+        return OnClerkFree(static_cast<AIPolicemanClerk&>(worker));
+    case UnitType::AIPolicemanRoom4:
+        return OnPolicemanRoom4Free(static_cast<AIPolicemanRoom4&>(worker));
+    case UnitType::AIDogSecurity:
+        return OnDogSecurityFree(static_cast<AIDogSecurity&>(worker));
+    default:
+        return;
     }
 }
 

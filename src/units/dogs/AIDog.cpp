@@ -1,6 +1,36 @@
 #include "units/dogs/AIDog.h"
 
-//@ BalanceConfig GameBalanceConfigs FxFactory AppEventProvider GameFlags GameProgress GameProgressFactory InvokeSystem Random Bubble ProgressBarView UIFactory Animator Fields NavAgent Collider Device ParticleEffect UpgradePlayerSystem DogFactory DogTrainingPoint CollectableItem CollectableItemsFactory AnimationEventsSender PlayerView InteractiveView PointsFactory PointStorageView CashRegisterPoint PrisonerSeatView PoliceSpawnPoint
+#include "core/balance/BalanceConfig.h"
+#include "core/balance/GameBalanceConfigs.h"
+#include "core/effects/FxFactory.h"
+#include "core/state/AppEventProvider.h"
+#include "core/state/GameFlags.h"
+#include "core/timing/GameProgress.h"
+#include "core/timing/GameProgressFactory.h"
+#include "core/timing/InvokeSystem.h"
+#include "core/tools/Random.h"
+#include "core/widgets/Bubble.h"
+#include "core/widgets/ProgressBarView.h"
+#include "core/widgets/UIFactory.h"
+#include "engine/anim/Animator.h"
+#include "engine/assets/Fields.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/physics/Collider.h"
+#include "engine/platform/Device.h"
+#include "engine/render/ParticleEffect.h"
+#include "progression/upgrades/UpgradePlayerSystem.h"
+#include "units/dogs/DogFactory.h"
+#include "world/dogs/DogTrainingPoint.h"
+#include "world/items/CollectableItem.h"
+#include "world/items/CollectableItemsFactory.h"
+#include "world/player/AnimationEventsSender.h"
+#include "world/player/PlayerView.h"
+#include "world/points/InteractiveView.h"
+#include "world/points/PointStorageView.h"
+#include "world/points/PointsFactory.h"
+#include "world/registers/CashRegisterPoint.h"
+#include "world/seats/PrisonerSeatView.h"
+#include "world/staff/PoliceSpawnPoint.h"
 
 namespace sh {
 
@@ -148,20 +178,26 @@ void AIDog::SetDogState(DogState state) {
 
 void AIDog::EnterState() {
     switch (_currentState) {
-    case DogState::MoveToSeat: return SetState(UnitState::MoveToSeat);
-    case DogState::Wait: return SitOnBench();
+    case DogState::MoveToSeat:
+        return SetState(UnitState::MoveToSeat);
+    case DogState::Wait:
+        return SitOnBench();
     case DogState::Follow:
         _agent->SetStoppingDistance(HEEL_DISTANCE);
         FreeSeat();
         return SetState(UnitState::Following);
-    case DogState::MoveToRegister: return _agent->SetStoppingDistance(QUEUE_STOPPING_DISTANCE);
+    case DogState::MoveToRegister:
+        return _agent->SetStoppingDistance(QUEUE_STOPPING_DISTANCE);
     case DogState::Register:
         _agent->SetEnabled(false);
         SetState(UnitState::Idle);
         SetLayerWeight(ARMS_LAYER, 0);
         return _currentPoint->OnUnitCame(*this);
-    case DogState::Leaving: return SetState(UnitState::Leaving);
-    default: _agent->SetEnabled(false); return SetState(UnitState::Idle);
+    case DogState::Leaving:
+        return SetState(UnitState::Leaving);
+    default:
+        _agent->SetEnabled(false);
+        return SetState(UnitState::Idle);
     }
 }
 

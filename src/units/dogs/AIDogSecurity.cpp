@@ -1,6 +1,12 @@
 #include "units/dogs/AIDogSecurity.h"
 
-//@ InvokeSystem Random Lists Log DogFactory DogTrainingPoint PointsFactory
+#include "core/timing/InvokeSystem.h"
+#include "core/tools/Random.h"
+#include "engine/base/Lists.h"
+#include "engine/base/Log.h"
+#include "units/dogs/DogFactory.h"
+#include "world/dogs/DogTrainingPoint.h"
+#include "world/points/PointsFactory.h"
 
 namespace sh {
 
@@ -75,12 +81,18 @@ void AIDogSecurity::Tick(float deltaTime) {
 
 void AIDogSecurity::OnArrived() {
     switch (_dogSecurityState) {
-    case Duty::GoToGenerator: return OnCameToGenerator();
-    case Duty::GoToGiveItem: return GiveItem();
-    case Duty::GoToDog: return TryTakeDog();
-    case Duty::GoToTrainingPoint: return TryPutDog();
-    case Duty::GoToSpawn: return WaitForEmptyPoint();
-    default: return WaitOnSpawn();
+    case Duty::GoToGenerator:
+        return OnCameToGenerator();
+    case Duty::GoToGiveItem:
+        return GiveItem();
+    case Duty::GoToDog:
+        return TryTakeDog();
+    case Duty::GoToTrainingPoint:
+        return TryPutDog();
+    case Duty::GoToSpawn:
+        return WaitForEmptyPoint();
+    default:
+        return WaitOnSpawn();
     }
 }
 

@@ -1,6 +1,16 @@
 #include "units/dogs/AIDogWalker.h"
 
-//@ FxFactory LevelSystem LevelView InvokeSystem Fields Collider UnitFactory AIPoliceSystem AIDog InteractiveView PoliceSpawnPoint
+#include "core/effects/FxFactory.h"
+#include "core/level/LevelSystem.h"
+#include "core/level/LevelView.h"
+#include "core/timing/InvokeSystem.h"
+#include "engine/assets/Fields.h"
+#include "engine/physics/Collider.h"
+#include "units/UnitFactory.h"
+#include "units/dispatch/AIPoliceSystem.h"
+#include "units/dogs/AIDog.h"
+#include "world/points/InteractiveView.h"
+#include "world/staff/PoliceSpawnPoint.h"
 
 namespace sh {
 

@@ -1,6 +1,14 @@
 #include "units/dogs/DogFactory.h"
 
-//@ BalanceConfig GameBalanceConfigs LevelSystem GameSystem GameParamFactory Lists Log PlayerView PrisonerSeatView
+#include "core/balance/BalanceConfig.h"
+#include "core/balance/GameBalanceConfigs.h"
+#include "core/level/LevelSystem.h"
+#include "core/params/GameParamFactory.h"
+#include "core/state/GameSystem.h"
+#include "engine/base/Lists.h"
+#include "engine/base/Log.h"
+#include "world/player/PlayerView.h"
+#include "world/seats/PrisonerSeatView.h"
 
 namespace sh {
 

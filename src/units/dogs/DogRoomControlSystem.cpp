@@ -1,6 +1,8 @@
 #include "units/dogs/DogRoomControlSystem.h"
 
-//@ Lists UnitFactory AIDogSecurity
+#include "engine/base/Lists.h"
+#include "units/UnitFactory.h"
+#include "units/dogs/AIDogSecurity.h"
 
 namespace sh {
 

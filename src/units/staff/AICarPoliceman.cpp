@@ -1,6 +1,14 @@
 #include "units/staff/AICarPoliceman.h"
 
-//@ BalanceConfig GameBalanceConfigs AppEventProvider GameFlags Lists Log NavAgent AIUnitStayPoint CashRegisterPoint
+#include "core/balance/BalanceConfig.h"
+#include "core/balance/GameBalanceConfigs.h"
+#include "core/state/AppEventProvider.h"
+#include "core/state/GameFlags.h"
+#include "engine/base/Lists.h"
+#include "engine/base/Log.h"
+#include "engine/nav/NavAgent.h"
+#include "world/registers/AIUnitStayPoint.h"
+#include "world/registers/CashRegisterPoint.h"
 
 namespace sh {
 

@@ -1,6 +1,9 @@
 #include "units/staff/AICashier.h"
 
-//@ CameraLook Fields Log CashRegisterPoint
+#include "core/camera/CameraLook.h"
+#include "engine/assets/Fields.h"
+#include "engine/base/Log.h"
+#include "world/registers/CashRegisterPoint.h"
 
 namespace sh {
 

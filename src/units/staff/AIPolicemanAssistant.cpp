@@ -1,6 +1,14 @@
 #include "units/staff/AIPolicemanAssistant.h"
 
-//@ GameProgress GameProgressFactory Lists Log UnitFactory AIUnit JudgePoint PointsFactory PointStorageView
+#include "core/timing/GameProgress.h"
+#include "core/timing/GameProgressFactory.h"
+#include "engine/base/Lists.h"
+#include "engine/base/Log.h"
+#include "units/UnitFactory.h"
+#include "units/clients/AIUnit.h"
+#include "world/court/JudgePoint.h"
+#include "world/points/PointStorageView.h"
+#include "world/points/PointsFactory.h"
 
 namespace sh {
 
@@ -39,11 +47,17 @@ bool AIPolicemanAssistant::IsEscorting() const {
 
 void AIPolicemanAssistant::OnArrived() {
     switch (_assistantState) {
-    case Duty::GoToCriminal: return TryTakeCriminal();
-    case Duty::GoToJudge: return TryPutCriminal();
-    case Duty::GoToGenerator: return OnCameToGenerator();
-    case Duty::GoToJudgeResource: return OnCameToJudgeRes();
-    default: Halt(); OnSpawnPoint();
+    case Duty::GoToCriminal:
+        return TryTakeCriminal();
+    case Duty::GoToJudge:
+        return TryPutCriminal();
+    case Duty::GoToGenerator:
+        return OnCameToGenerator();
+    case Duty::GoToJudgeResource:
+        return OnCameToJudgeRes();
+    default:
+        Halt();
+        OnSpawnPoint();
     }
 }
 

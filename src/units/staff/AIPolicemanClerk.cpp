@@ -1,6 +1,6 @@
 #include "units/staff/AIPolicemanClerk.h"
 
-//@ PoliceCarPoint
+#include "world/garage/PoliceCarPoint.h"
 
 namespace sh {
 

@@ -1,6 +1,6 @@
 #include "units/staff/AIPolicemanRoom4.h"
 
-//@ VisitorPoint
+#include "world/visitors/VisitorPoint.h"
 
 namespace sh {
 

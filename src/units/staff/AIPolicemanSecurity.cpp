@@ -1,6 +1,11 @@
 #include "units/staff/AIPolicemanSecurity.h"
 
-//@ UnitFactory AIUnit AIPoliceSystem Dispatcher BasePrisonCell PointsFactory
+#include "units/UnitFactory.h"
+#include "units/clients/AIUnit.h"
+#include "units/dispatch/AIPoliceSystem.h"
+#include "units/dispatch/Dispatcher.h"
+#include "world/cells/BasePrisonCell.h"
+#include "world/points/PointsFactory.h"
 
 namespace sh {
 

@@ -1,6 +1,11 @@
 #include "units/staff/AIPolicemanWarden.h"
 
-//@ InvokeSystem Fields UnitFactory AIPoliceSystem BasePrisonCell PoliceSpawnPoint
+#include "core/timing/InvokeSystem.h"
+#include "engine/assets/Fields.h"
+#include "units/UnitFactory.h"
+#include "units/dispatch/AIPoliceSystem.h"
+#include "world/cells/BasePrisonCell.h"
+#include "world/staff/PoliceSpawnPoint.h"
 
 namespace sh {
 

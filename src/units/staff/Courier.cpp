@@ -1,6 +1,12 @@
 #include "units/staff/Courier.h"
 
-//@ InteractiveView Fields Lists BaseGeneratorView CollectableItem CollectableItemsFactory PointsFactory
+#include "engine/assets/Fields.h"
+#include "engine/base/Lists.h"
+#include "world/items/BaseGeneratorView.h"
+#include "world/items/CollectableItem.h"
+#include "world/items/CollectableItemsFactory.h"
+#include "world/points/InteractiveView.h"
+#include "world/points/PointsFactory.h"
 
 namespace sh {
 

@@ -1,6 +1,7 @@
 #include "units/staff/OrderCourier.h"
 
-//@ NavAgent Log
+#include "engine/base/Log.h"
+#include "engine/nav/NavAgent.h"
 
 namespace sh {
 

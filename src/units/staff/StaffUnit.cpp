@@ -1,6 +1,7 @@
 #include "units/staff/StaffUnit.h"
 
-//@ NavAgent PoliceSpawnPoint
+#include "engine/nav/NavAgent.h"
+#include "world/staff/PoliceSpawnPoint.h"
 
 namespace sh {
 

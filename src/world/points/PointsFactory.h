@@ -41,6 +41,15 @@ public:
         return Narrow<T>(GetPointsByPlaceId(pointType, placeId));
     }
 
+    /// The first T of that kind that fits. It makes no list, so staff may ask every frame.
+    template <class T, class Predicate>
+    Ref<T> FirstPointOf(PointType pointType, Predicate fits) const {
+        for (const Ref<BasePointView>& point : OfType(pointType))
+            if (auto* match = dynamic_cast<T*>(point.Get()); match && fits(*match))
+                return match;
+        return nullptr;
+    }
+
     Ref<BasePointView> GetFirstPointByType(PointType pointType) const;
     Ref<BasePointView> GetPointViewTypeOf(PointType type) const { return GetFirstPointByType(type); }
     Ref<BasePointView> GetPointByPlaceId(PointType pointType, int placeId) const;
