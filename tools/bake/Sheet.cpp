@@ -1,6 +1,7 @@
 #include "bake/Sheet.h"
 
 #include <numeric>
+#include <stdexcept>
 
 #include <zlib.h>
 

@@ -1,5 +1,7 @@
 #include "bake/Typeface.h"
 
+#include <stdexcept>
+
 #include <freetype/freetype.h>
 #include <freetype/ftoutln.h>
 
