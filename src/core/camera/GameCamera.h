@@ -2,6 +2,7 @@
 
 #include "core/Interfaces.h"
 #include "engine/anim/Tween.h"
+#include "engine/async/Task.h"
 #include "engine/scene/Component.h"
 
 namespace sh {
@@ -13,6 +14,7 @@ class GameBalanceConfigs;
 class GameFlags;
 class GameProgress;
 class GameProgressFactory;
+class IClock;
 class LevelSystem;
 class PlayerInputSystem;
 class PlayerView;
@@ -62,6 +64,7 @@ private:
     void OnIdleTimerCompleted();
     void OnTutorialLookEnded();
     void OnTutorialReturned();
+    Task Watch(Ref<Node> target);
 
     Node& Rig() const;
     Pose CurrentPose() const;
@@ -87,6 +90,7 @@ private:
     Inject<GameProgressFactory> _progress{this};
     Inject<GameFlags> _flags{this};
     Inject<WindowsSystem> _windowsSystem{this};
+    Inject<IClock> _clock{this};
 };
 
 } // namespace sh

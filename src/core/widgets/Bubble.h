@@ -33,7 +33,11 @@ public:
     void ChangeShake() { PlayShake(); }
     void StopShake();
 
+protected:
+    void Construct() override;
+
 private:
+    void Reveal(bool picture);
     void SetBackgroundsActive(bool active);
 
     float _power = 10;

@@ -1,0 +1,41 @@
+#include "core/guidance/GuidanceArrow.h"
+
+namespace sh {
+
+void GuidanceArrow::Show(Node& target, Vec3 offset) {
+    _lastTarget = &target;
+    _offset = offset;
+    ShowLastTarget();
+}
+
+void GuidanceArrow::ShowLastTarget() {
+    if (!_lastTarget)
+        return;
+    _target = _lastTarget;
+    _state = ArrowState::Show;
+    SetVisible(true);
+}
+
+void GuidanceArrow::Hide(bool nullLastTarget) {
+    SetVisible(false);
+    _target = nullptr;
+    _state = ArrowState::Hide;
+    if (nullLastTarget)
+        _lastTarget = nullptr;
+}
+
+void GuidanceArrow::Clear() {
+    _target = nullptr;
+    _lastTarget = nullptr;
+}
+
+void GuidanceArrow::Tick(float) {
+    if (_state != ArrowState::Show)
+        return;
+    if (_target)
+        PointAt(_target->Position() + _offset);
+    else
+        Hide(true);
+}
+
+} // namespace sh

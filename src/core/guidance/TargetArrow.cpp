@@ -1,0 +1,17 @@
+#include "core/guidance/TargetArrow.h"
+
+#include "progression/tutorial/CustomTutorialTarget.h"
+
+namespace sh {
+
+SH_COMPONENT(TargetArrow);
+
+void TargetArrow::Show(Node& target, Vec3 offset) {
+    if (IsNearZero(offset))
+        if (const Ref<CustomTutorialTarget> marker = target.GetComponentInChildren<CustomTutorialTarget>())
+            offset = marker->Offset();
+    GuidanceArrow::Show(target, offset);
+    PointAt(target.Position() + offset);
+}
+
+} // namespace sh
