@@ -8,6 +8,7 @@
 #include "core/timing/GameProgress.h"
 #include "core/timing/GameProgressFactory.h"
 #include "core/windows/WindowsSystem.h"
+#include "engine/assets/Fields.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/render/Camera.h"
@@ -114,9 +115,9 @@ void GameCamera::OnTutorialLookEnded() {
 
 Task GameCamera::Watch(Ref<Node> target) {
     Follow(target, true);
-    Log::Info("Start {}", _clock->Now().ToString());
+    Log::Info("Start {}", _clock->LocalNow().ToString());
     co_await Delay(FOLLOW_TARGET_TIME);
-    Log::Info("Finish {}", _clock->Now().ToString());
+    Log::Info("Finish {}", _clock->LocalNow().ToString());
     Follow(nullptr, true);
     TutorialReturnCamera();
 }

@@ -1,6 +1,7 @@
 #include "core/effects/FxFactory.h"
 
 #include "core/timing/InvokeSystem.h"
+#include "core/tools/NearZero.h"
 
 namespace sh {
 

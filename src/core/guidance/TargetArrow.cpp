@@ -1,5 +1,6 @@
 #include "core/guidance/TargetArrow.h"
 
+#include "core/tools/NearZero.h"
 #include "progression/tutorial/CustomTutorialTarget.h"
 
 namespace sh {

@@ -2,6 +2,7 @@
 
 #include "core/SceneData.h"
 #include "core/level/LevelSystem.h"
+#include "core/tools/NearZero.h"
 #include "core/widgets/Bubble.h"
 #include "core/widgets/BubbleView.h"
 #include "core/widgets/MessageUI.h"
