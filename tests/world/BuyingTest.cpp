@@ -1,0 +1,277 @@
+// Paying on pads, and what the purchases open.
+#include "core/level/LevelSystem.h"
+#include "core/windows/WindowsSystem.h"
+#include "engine/ui/Text.h"
+#include "progression/ranks/RankSystem.h"
+#include "progression/swat/SWATMissionData.h"
+#include "progression/swat/SWATMissionsSystem.h"
+#include "ui/flow/NextLevelWindow.h"
+#include "ui/levelup/LevelUpRewardWindow.h"
+#include "ui/rewards/RewardOfferWindow.h"
+#include "ui/rewards/RewardWindow.h"
+#include "ui/skins/SkinsWindow.h"
+#include "world/YardTest.h"
+#include "world/areas/NewAreaPoint.h"
+#include "world/garage/SWATPoint.h"
+#include "world/offers/RewardPoint.h"
+#include "world/player/PlayerInputSystem.h"
+#include "world/points/UpgradeMeshPoint.h"
+
+namespace sh {
+namespace {
+
+class BuyingTest : public YardTest {
+protected:
+    NewAreaPoint& Hall() { return At<NewAreaPoint>("Hall"); }
+    std::string PriceOn(const std::string& point) { return At<Text>(point + "/Pad/Price").GetText(); }
+
+    template <class Window>
+    Window& GetWindow() {
+        return *Get<WindowsSystem>().GetWindow<Window>();
+    }
+
+    void StartWith(int soft) {
+        Start();
+        SetSoft(soft);
+    }
+
+    void BuyTheHall() {
+        StartWith(HALL_PRICE);
+        StandOn("Hall/Pad", 2);
+        StandOn("PlayerStart", 8); // the camera shows the helipad
+        ASSERT_TRUE(Hall().IsBought());
+    }
+
+    void Buy(const std::string& point, int price) {
+        SetSoft(price);
+        StandOn(point + "/Pad", 1);
+        StepAside();
+    }
+};
+
+TEST_F(BuyingTest, APriceIsPaidInStepsThatNeverOverpay) {
+    struct Case {
+        int Price;
+        float SpendMoneyValue;
+        int Money;
+        std::vector<int> Steps;
+    };
+    const Case cases[] = {
+        {3, 5, 9, {1, 1, 1}},                       // cheap: one at a time
+        {125, 15, 200, {38, 38, 38, 11}},           // a share, and then the rest
+        {1000, 5, 137, {100, 37}},                  // what he has left
+        {21, 0.5f, 3, {1, 1, 1}},                   // a share that rounds to nothing
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Price);
+        EditBalance([=](BalanceConfig& balance) {
+            balance.PadPrices[0].Price = test.Price;
+            balance.SpendMoneyValue = test.SpendMoneyValue;
+        });
+        Store().Set("snapshot", "");
+        StartWith(test.Money);
+        PlacePlayer(At("Hall/Pad").Position());
+        std::vector<int> steps;
+        for (int frame = 0, before = Soft(); frame < 60; ++frame, before = Soft()) {
+            Step();
+            if (Soft() != before)
+                steps.push_back(before - Soft());
+        }
+        EXPECT_EQ(steps, test.Steps);
+    }
+}
+
+TEST_F(BuyingTest, AHalfPaidPadAndThenABoughtAreaSurviveAKill) {
+    StartWith(150);
+    ASSERT_TRUE(WalkTo(At("Hall/Pad").Position()));
+    Run(5);
+    Restart();
+    EXPECT_EQ(PriceOn("Hall"), "350");
+    EXPECT_TRUE(IsShown("Hall/Closed") && IsShown("Hall/AdPad"));
+    EXPECT_FALSE(IsShown("Till/Pad"));
+
+    SetSoft(400);
+    StandOn("Hall/Pad", 5);
+    const float expands = Param(GameParamType::BoughtExpands);
+    Restart();
+    EXPECT_EQ(Soft(), 50);
+    EXPECT_TRUE(IsShown("Hall/Opened") && IsShown("Till/Pad"));
+    EXPECT_FALSE(IsShown("Hall/Closed") || IsShown("Hall/Pad"));
+    EXPECT_EQ(Param(GameParamType::BoughtExpands), expands);
+    EXPECT_EQ(AnalyticsOf("unlock").size(), 1u);
+}
+
+TEST_F(BuyingTest, TheAdPadComesAfterATenthAndBuysOnlyForAWatchedAd) {
+    StartWith(HALL_PRICE / 10);
+    StandOn("Hall/Pad", 1);
+    EXPECT_FALSE(IsShown("Hall/AdPad"));
+    SetSoft(1);
+    Run(1);
+    ASSERT_TRUE(IsShown("Hall/AdPad"));
+
+    for (int visit = 0; visit < 2; ++visit) {
+        StandOn("Hall/AdPad", 1.8f);
+        StepAside();
+    }
+    EXPECT_FALSE(FindButton("Ads/Close"));
+    StandOn("Hall/AdPad", 2.5f);
+    CloseAd();
+    EXPECT_FALSE(Hall().IsBought());
+
+    StepAside();
+    StandOn("Hall/AdPad", 2.5f);
+    WatchAd();
+    EXPECT_TRUE(Hall().IsBought());
+}
+
+TEST_F(BuyingTest, AStepThatWaitsWhileAnAdBuysTheAreaIsNotCharged) {
+    StartWith(HALL_PRICE);
+    PlacePlayer(At("Hall/Pad").Position());
+    ASSERT_TRUE(RunUntil([&] { return Soft() == HALL_PRICE / 10; }));
+    const float expands = Param(GameParamType::BoughtExpands);
+    Hall().BuyForAds();
+    Run(1);
+    EXPECT_EQ(Soft(), HALL_PRICE / 10);
+    EXPECT_EQ(Param(GameParamType::BoughtExpands), expands + 1);
+}
+
+TEST_F(BuyingTest, PayingEndsWithTheLevel) {
+    StartWith(HALL_PRICE);
+    StandOn("Hall/Pad", 0.3f);
+    const int left = Soft();
+    ASSERT_LT(left, HALL_PRICE);
+    Get<LevelSystem>().DestroyLevel();
+    Run(1);
+    EXPECT_EQ(Soft(), left);
+}
+
+TEST_F(BuyingTest, ARankLockOpensWhenTheLevelUpWindowCloses) {
+    StartWith(10);
+    EXPECT_EQ(At<Text>("Annexe/Lock/Rank").GetText(), "Level 2");
+    Get<GameSystem>().AddExp(Get<RankSystem>().GetTargetExp());
+    ASSERT_TRUE(RunUntil([&] { return GetWindow<LevelUpRewardWindow>().IsOpened(); }));
+    StandOn("Annexe/Pad", 2);
+    EXPECT_EQ(Soft(), 10);
+
+    Get<WindowsSystem>().CloseWindow<LevelUpRewardWindow>();
+    EXPECT_TRUE(RunUntil([&] { return Has(GameFlag::Room4Unlocked); }));
+    EXPECT_EQ(Soft(), 0);
+}
+
+TEST_F(BuyingTest, AnUpgradePadTakesOneLevelPerVisitAndGoesAtItsLast) {
+    StartWith(100);
+    std::vector<int> announced;
+    UpgradeMeshPoint& statue = At<UpgradeMeshPoint>("Statue");
+    statue.OnUpgradedPoint.Add(&statue, [&](PointType, int, int level) { announced.push_back(level); });
+    StandOn("Statue", 3);
+    EXPECT_EQ(PriceOn("Statue"), "level 2\n 4<sprite name=Soft>");
+    StepAside();
+    StandOn("Statue", 3);
+    EXPECT_THAT(announced, testing::ElementsAre(2, 3));
+    EXPECT_EQ(Soft(), 93);
+    EXPECT_FALSE(IsShown("Statue"));
+}
+
+TEST_F(BuyingTest, TheCashMachinePaysWhatItGatheredAndWhenFullOffersMoreForAnAd) {
+    BuyTheHall();
+    Buy("Till", 5);
+    const RewardPoint& till = At<RewardPoint>("Till");
+    ASSERT_TRUE(RunUntil([&] { return till.CurrentReward() == 14; }));
+    StandOn("Till/RewardPad", 0.1f);
+    EXPECT_EQ(Soft(), 4);
+    Run(1);
+    EXPECT_EQ(Soft(), 14);
+
+    StandOn("PlayerStart", 8);
+    StandOn("Till/RewardPad", 1);
+    ASSERT_TRUE(GetWindow<RewardWindow>().IsOpened());
+    GetWindow<RewardWindow>().GetAdReward();
+    Run(0.5f);
+    WatchAd();
+    Run(1);
+    EXPECT_EQ(Soft(), 14 + TILL_LIMIT * 6);
+}
+
+TEST_F(BuyingTest, ASwatMissionLeavesAnUnboughtPadAloneAndIsSuppliedOnceItIsBought) {
+    BuyTheHall();
+    SWATMissionsSystem& missions = Get<SWATMissionsSystem>();
+    SWATMissionData missed;
+    missions.MissionCreated(missed);
+    missions.MissionRemove(missed);
+    ASSERT_TRUE(IsShown("Swat/Pad"));
+
+    Buy("Swat", 5);
+    Get<GameFlags>().Set(GameFlag::FirstSwatMission);
+    Get<GameFlags>().Set(GameFlag::VisitorsUnlocked);
+    const SWATPoint& swat = At<SWATPoint>("Swat");
+    ASSERT_TRUE(RunUntil([&] { return swat.IsAvailable(); }, 900));
+    for (int trip = 0; trip < 12 && swat.IsAvailable(); ++trip) {
+        const GameParamType wanted = swat.RequiredResources().front();
+        StandOn("Bin/Pad", 0.6f);
+        StandOn(wanted == GameParamType::Res1 ? "Cuffs/Pad" : wanted == GameParamType::Res2 ? "Radios/Pad" : "Shields/Pad", 1.2f);
+        StandOn("Swat/Pad", 1.5f);
+    }
+    ASSERT_TRUE(missions.CurrentMission()->IsComplete());
+    missions.GetReward();
+    EXPECT_FALSE(IsShown("Swat/Pad") || IsShown("Swat/Squad"));
+}
+
+TEST_F(BuyingTest, AnOfferPadWaitsForItsFlagAndHidesWhileItsOfferRuns) {
+    Start();
+    EXPECT_FALSE(IsShown("Scooter"));
+    Get<GameFlags>().Set(GameFlag::Room2Opened);
+    StandOn("Scooter", 1);
+    ASSERT_TRUE(GetWindow<RewardOfferWindow>().IsOpened());
+    GetWindow<RewardOfferWindow>().OnPress();
+    Run(1);
+    EXPECT_TRUE(Get<PlayerView>().IsVehicleActive());
+    EXPECT_FALSE(IsShown("Scooter/Offer"));
+}
+
+TEST_F(BuyingTest, TheWardrobeTakesControlOnlyWhenItsWindowOpens) {
+    Start();
+    Get<GameFlags>().Set(GameFlag::TutorialSaveStep9);
+    StandOn("Cuffs/Pad", 2);
+    StandOn("Wardrobe/Pad", 1);
+    EXPECT_TRUE(GetWindow<SkinsWindow>().IsOpened());
+    EXPECT_TRUE(Get<PlayerInputSystem>().IsBlocked());
+    EXPECT_EQ(Carried(), 0);
+
+    // A window that is open already is refused.
+    Get<PlayerInputSystem>().InputOn();
+    StepAside();
+    StandOn("Wardrobe/Pad", 1);
+    EXPECT_FALSE(Get<PlayerInputSystem>().IsBlocked());
+}
+
+TEST_F(BuyingTest, TheHelicopterOpensWithTheLastAreaAndFliesThePlayerToTheNextLevel) {
+    PutAsset("test_levels/yard2", R"({"template": "test_levels/yard", "LevelView": {"id": 2}})");
+    PutAsset("config/prefabs", R"(["prefabs", "test_levels/yard", "test_levels/yard2"])");
+    EditBalance([](BalanceConfig& balance) { balance.MaxLevels = 2; });
+    Start();
+    StandOn("Helipad/Pad", 6);
+    EXPECT_FALSE(Has(GameFlag::PlayerJumpToCopter));
+
+    BuyTheHall();
+    SetSoft(77);
+    StandOn("Cuffs/Pad", 2);
+    StandOn("Helipad/Pad", 0);
+    ASSERT_TRUE(RunUntil([&] { return GetWindow<NextLevelWindow>().IsOpened(); }, 40));
+    EXPECT_EQ(Get<GameSystem>().Level(), 2);
+    EXPECT_EQ(Soft(), 0);
+    EXPECT_FALSE(Has(GameFlag::PlayerJumpToCopter));
+    EXPECT_LT(glm::length(Get<PlayerView>().Position()), 0.01f);
+    EXPECT_EQ(Get<PlayerView>().GetAnimatorFloat(AnimationFloat::Hand), 0);
+}
+
+TEST_F(BuyingTest, AKillDuringTakeOffLeavesThePlayerOnTheGroundOfTheSameLevel) {
+    StoreFlags({GameFlag::PlayerJumpToCopter});
+    Start();
+    Run(3);
+    EXPECT_FALSE(Has(GameFlag::PlayerJumpToCopter));
+    EXPECT_TRUE(IsShown("Helicopter"));
+    EXPECT_TRUE(GetWindow<NextLevelWindow>().IsClosed());
+}
+
+} // namespace
+} // namespace sh

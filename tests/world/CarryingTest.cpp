@@ -1,0 +1,149 @@
+// The player, the items that he carries, and the points that give and take them.
+#include "engine/assets/Templates.h"
+#include "world/YardTest.h"
+#include "world/doors/SlidingDoorAnimator.h"
+#include "world/items/CollectableItem.h"
+#include "world/player/PlayerInputSystem.h"
+#include "world/points/PointStorageView.h"
+
+namespace sh {
+namespace {
+
+using enum GameParamType;
+
+class CarryingTest : public YardTest {
+protected:
+    void SetUp() override {
+        Start();
+        Run(2);
+    }
+
+    CollectableItemsFactory& Items() { return Get<CollectableItemsFactory>(); }
+    PlayerView& Player() { return Get<PlayerView>(); }
+    int CountIn(std::string_view path) { return Items().GetItemCountFromStorage(At<PointStorageView>(path), None); }
+
+    void Give(GameParamType type) {
+        Items().MoveItem(ItemBehaviorType::MoveJump, Items().SpawnItem(At<PointStorageView>("Till/Tray"), type), Player(), false);
+    }
+
+    std::vector<float> StackHeights() {
+        ItemList stack = Items().GetParentItems(Player());
+        CollectableItemsFactory::Sort(stack);
+        std::vector<float> heights;
+        for (const Ref<CollectableItem>& item : stack)
+            heights.push_back(item->GetNode().LocalPosition().y);
+        return heights;
+    }
+};
+
+auto AreNear(std::vector<float> values) {
+    return testing::Pointwise(testing::FloatNear(1e-4f), values);
+}
+
+TEST_F(CarryingTest, ASlightPushWalksAtFullSpeedAndBlockedControlIsNotStanding) {
+    Press({270, 760});
+    Drag({290, 760});
+    const Vec3 start = Player().Position();
+    Run(0.5f);
+    EXPECT_NEAR(Player().Position().x - start.x, Player().MoveSpeed() * 0.5f, 0.05f);
+
+    int stops = 0;
+    Player().OnPlayerStop.Add(&Player(), [&] { ++stops; });
+    Step(5);
+    Get<PlayerInputSystem>().InputOff();
+    Step(5);
+    EXPECT_EQ(stops, 0);
+    Get<PlayerInputSystem>().InputOn();
+    Step(5);
+    EXPECT_EQ(stops, 5);
+}
+
+TEST_F(CarryingTest, ThePlayerFillsUpAtAGeneratorAndEmptiesAtTheBin) {
+    EXPECT_EQ(CountIn("Cuffs/Stock"), STOCK);
+    ASSERT_TRUE(WalkTo(At("Cuffs/Pad").Position()));
+    EXPECT_EQ(Carried(), 0) << "nothing is handed out while the stick is held";
+    Run(2);
+    EXPECT_EQ(Carried(Res1), CARRY_LIMIT);
+    EXPECT_EQ(CountIn("Cuffs/Stock"), STOCK - CARRY_LIMIT) << "nothing is made while he stands at a stocked counter";
+    EXPECT_EQ(Player().GetAnimatorFloat(AnimationFloat::Hand), 1);
+
+    ASSERT_TRUE(WalkTo(At("Bin/Pad").Position()));
+    Run(1);
+    EXPECT_EQ(Carried(), 0);
+    EXPECT_EQ(Player().GetAnimatorFloat(AnimationFloat::Hand), 0);
+    EXPECT_EQ(CountIn("Cuffs/Stock"), STOCK);
+}
+
+TEST_F(CarryingTest, TheStackIgnoresFlyingBillsAndClosesItsGaps) {
+    PlacePlayer({1, 0, -1});
+    Give(Res1);
+    CollectableItem& bill = *Items().SpawnItems(Player(), GameParamType::Soft, 1, ItemBehaviorType::None).front();
+    bill.OnCollected(bill);
+    Give(Res2);
+    Give(Res2);
+    Run(1);
+    EXPECT_THAT(StackHeights(), AreNear({0, 0.045f, 0.095f}));
+
+    Items().MoveItemsFromPlayerToPoint(At<PointStorageView>("Till/Tray"), Res1, 1, true, false);
+    EXPECT_THAT(StackHeights(), AreNear({0, 0.05f}));
+}
+
+TEST_F(CarryingTest, PilesGrowAlongXThenZThenUp) {
+    const ItemList stock = Items().GetParentItems(At<PointStorageView>("Cuffs/Stock"));
+    const ItemConfig& config = stock[0]->GetItemConfig();
+    EXPECT_EQ(stock[0]->FuturePosition(), Vec3(0));
+    EXPECT_EQ(stock[1]->FuturePosition(), Vec3(-config.PositionStep, 0, 0));
+    EXPECT_EQ(stock[2]->FuturePosition(), Vec3(0, 0, -config.PositionStepX));
+    EXPECT_EQ(stock[4]->FuturePosition(), Vec3(0, stock[4]->YScale(), 0));
+}
+
+TEST_F(CarryingTest, ATouchedBillSweepsUpLooseBillsNearbyButNoPile) {
+    PointStorageView& tray = At<PointStorageView>("Till/Tray");
+    const Vec3 place = Player().Position();
+    CollectableItem& piled = Items().SpawnItem(tray, GameParamType::Soft);
+    piled.SetPosition(place + RIGHT * 0.5f);
+    const ItemList loose = Items().SpawnItems(tray, GameParamType::Soft, 3, ItemBehaviorType::None);
+    loose[0]->SetPosition(place);
+    loose[1]->SetPosition(place + RIGHT * 0.9f);
+    loose[2]->SetPosition(place + RIGHT * 1.1f);
+    loose[0]->EnableCollider(true);
+    Run(1);
+    EXPECT_EQ(Soft(), 2);
+    EXPECT_THAT(Items().GetParentItems(tray), testing::ElementsAre(&piled, loose[2].Get()));
+}
+
+TEST_F(CarryingTest, TheBeltTurnsEachItemIntoOneProductHoweverOftenItsPadIsStepped) {
+    StandOn("Cuffs/Pad", 2);
+    for (int visit = 0; visit < 3; ++visit) {
+        StandOn("Belt/InputPad", 0.2f);
+        StandOn("PlayerStart", 0.1f);
+    }
+    Run(12);
+    EXPECT_EQ(CountIn("Belt/Input"), 0);
+    EXPECT_EQ(CountIn("Belt/Output"), 3);
+    StandOn("Belt/OutputPad", 1);
+    EXPECT_EQ(Carried(Res1), CARRY_LIMIT - 3);
+    EXPECT_EQ(Carried(Res2), 3);
+}
+
+TEST_F(CarryingTest, ADoorStaysOpenForAUnitAndShutsAfterItsCooldown) {
+    const SlidingDoorAnimator& door = At<SlidingDoorAnimator>("Door");
+    StandOn("Door", 0.5f);
+    EXPECT_EQ(door.OpenShare(), 1);
+    StepAside();
+    EXPECT_EQ(door.OpenShare(), 0);
+
+    Node& unit = Get<Templates>().Build(Json::Parse(R"({"layer": 9, "CapsuleCollider": {"radius": 0.1}})"), Root());
+    unit.SetPosition(At("Door").Position());
+    StandOn("Door", 0.5f);
+    StepAside();
+    EXPECT_EQ(door.OpenShare(), 1);
+    unit.SetPosition({7, 0, 7});
+    Run(0.5f);
+    EXPECT_EQ(door.OpenShare(), 1);
+    Run(1);
+    EXPECT_EQ(door.OpenShare(), 0);
+}
+
+} // namespace
+} // namespace sh
