@@ -40,7 +40,9 @@ protected:
 
     void StepAside() { StandOn("PlayerStart", 0.5f); }
     void SetSoft(int amount) { Get<GameSystem>().AddCurrency(GameParamType::Soft, amount - Soft()); }
-    int Carried(GameParamType type = GameParamType::None) { return Get<CollectableItemsFactory>().GetItemCountFromPlayer(type); }
+    int Carried(GameParamType type = GameParamType::None) {
+        return Get<CollectableItemsFactory>().GetItemCountFromPlayer(type);
+    }
     bool Has(GameFlag flag) { return Get<GameFlags>().Has(flag); }
 
 private:
@@ -64,7 +66,7 @@ private:
                     param.BaseValue = CARRY_LIMIT;
         for (UpgradeParamConfig& table : balance.UpgradePlayerParamConfig)
             if (table.Type == GameParamType::ItemCapacity)
-                table.Values.front().Value = CARRY_LIMIT;
+                table.ParamValueConfigs.front().Value = CARRY_LIMIT;
     }
 };
 
