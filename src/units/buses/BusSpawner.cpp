@@ -36,6 +36,7 @@ void BusSpawner::SetConfig(const BasePointConfig& config) {
     };
     _busConfig = findRow(_zoneIndex);
     _tutorialBusConfig = findRow(FIRST_BUS_ZONE);
+    _progressBar = nullptr; // a restart of the level has taken it back
     if (!_busConfig) {
         Log::Error("No BusConfig for zone {}", _zoneIndex);
         return;
