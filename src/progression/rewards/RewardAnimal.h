@@ -1,11 +1,12 @@
 #pragma once
 
+#include "core/windows/RewardedAd.h"
 #include "engine/scene/Pool.h"
 #include "world/player/BaseUnitView.h"
 
 namespace sh {
 
-class AdSystem;
+class GameCamera;
 class NavAgent;
 class PlayerView;
 class WindowsSystem;
@@ -37,12 +38,14 @@ public:
     void RemoveAnimal() { OnReject(*this); }
 
 private:
+    bool CanInterruptPlayer() const;
     void OnAdCompleted(bool success);
 
     Ref<NavAgent> _navMeshAgent;
     Ref<Node> _dogHead;
 
-    Inject<AdSystem> _ads{this};
+    RewardedAd _ad{this};
+    Inject<GameCamera> _gameCamera{this};
     Inject<WindowsSystem> _windows{this};
     Inject<PlayerView> _player{this};
     AnimalRewardState _currentState = AnimalRewardState::None;

@@ -39,7 +39,6 @@ private:
 
     Ref<BasePointView> FindSpawnPoint() const;
     void SpawnAnimal();
-    void OnReject();
     void OnGetReward(RewardAnimal& animal);
     void RemoveAnimal();
     void DismissAnimal();

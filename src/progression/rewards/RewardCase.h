@@ -1,12 +1,11 @@
 #pragma once
 
 #include "core/BaseView.h"
+#include "core/windows/RewardedAd.h"
 #include "engine/scene/Pool.h"
 
 namespace sh {
 
-class AdSystem;
-class BaseButton;
 class CameraLook;
 class GameBalanceConfigs;
 class GameFlags;
@@ -15,6 +14,7 @@ class InteractiveView;
 class RankSystem;
 class WindowsSystem;
 struct RewardCaseConfig;
+struct RewardWindowData;
 
 struct RewardCaseSpawnData {
     Vec3 Position{0};
@@ -53,7 +53,8 @@ private:
     const RewardCaseConfig& Config() const;
     void ShowLook(bool isGold);
     void InteractiveEnter(Collider& other);
-    void InteractiveExit(Collider& other);
+    RewardWindowData FreeOffer();
+    RewardWindowData AdOffer();
     void OnAdCompleted(bool success);
     void Settle(int amount);
 
@@ -61,13 +62,10 @@ private:
     Ref<Node> _model;
     Ref<Node> _defaultCase;
     Ref<Node> _goldCase;
-    Ref<Node> _canvas;
-    Ref<BaseButton> _rewardButton;
-    Ref<BaseButton> _adButton;
     Ref<sh::CameraLook> _cameraLook;
 
     Inject<GameBalanceConfigs> _balance{this};
-    Inject<AdSystem> _ads{this};
+    RewardedAd _ad{this};
     Inject<GameSystem> _gameSystem{this};
     Inject<WindowsSystem> _windows{this};
     Inject<GameFlags> _flags{this};
@@ -76,6 +74,7 @@ private:
     RewardCaseSpawnData _spawnData;
     Ref<Component> _owner;
     float _lifeTime = 0;
+    bool _isLying = false;
 };
 
 } // namespace sh

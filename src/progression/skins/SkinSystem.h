@@ -5,11 +5,11 @@
 
 #include "core/Interfaces.h"
 #include "core/save/SaveData.h"
+#include "core/windows/RewardedAd.h"
 #include "engine/scene/Container.h"
 
 namespace sh {
 
-class AdSystem;
 class AppEventProvider;
 class GameBalanceConfigs;
 class GameParam;
@@ -56,7 +56,7 @@ private:
     Inject<GameSystem> _gameSystem{this};
     Inject<AppEventProvider> _eventProvider{this};
     Inject<PlayerView> _player{this};
-    Inject<AdSystem> _ads{this};
+    RewardedAd _ad{this};
 
     /// One bit for each owned skin.
     Ref<GameParam> _skins;

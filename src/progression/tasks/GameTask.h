@@ -11,7 +11,7 @@ namespace sh {
 
 struct TaskConfig;
 
-/// One current task. Keep it in a Ref: it ends with the frame in which it leaves the list.
+/// One current task. Keep it in a Ref: it ends when it leaves the list.
 /// Its row of the balance outlives it.
 class GameTask : public Object {
 public:
@@ -30,6 +30,8 @@ public:
     float CurrentCount() const { return _currentCount; }
     float Progress() const { return _currentCount == 0 ? 0 : _currentCount / NeedCount(); }
     TaskState State() const { return _state; }
+    /// At its goal, and not completed yet.
+    bool IsDue() const { return _state == TaskState::InProgress && _currentCount >= NeedCount(); }
     bool IsCompleted() const { return _state == TaskState::Completed; }
     bool IsFinished() const { return _state == TaskState::Finished; }
 
@@ -37,6 +39,8 @@ public:
     void Process(const Arguments& parameters);
     /// Reaching the goal completes the task and finishes it.
     void Increment(float count);
+    /// Raises the count to this without a word, even when that reaches the goal.
+    void StartFrom(float count);
     void Complete();
     void Finish();
 

@@ -3,8 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "core/balance/TaskConfig.h"
-#include "engine/base/Math.h"
 #include "engine/scene/Container.h"
 #include "progression/tasks/GameTask.h"
 
@@ -19,6 +17,7 @@ class PointsFactory;
 class SaveSystem;
 class TaskGuide;
 class UpgradePlayerSystem;
+enum class TaskAction;
 struct TaskData;
 
 /// Walks the level's chain of tasks, a few at a time. It counts; the task interface pays.
@@ -40,11 +39,14 @@ public:
     void Init();
     void LoadFromSave(const std::vector<int>& lastTaskId, const std::vector<TaskData>& taskDatas);
     void OnTaskAction(GameEvents eventType, const Arguments& parameters);
+    /// Until this is called the save keeps a completed task, so that a restart completes it again.
+    void MarkPaid(int taskId);
 
     bool TasksIsLoaded() const { return _tasksIsLoaded; }
-    const std::vector<int>& LastTaskId() const { return _lastTaskId; }
     std::vector<Ref<GameTask>> Tasks() const;
-    /// What the save keeps of the tasks.
+
+    // What the save keeps: the current and the unpaid tasks, and the last one offered even when it is finished.
+    std::vector<int> LastTaskId() const;
     std::vector<TaskData> GetSaveData() const;
 
     /// The unfinished task that comes after `skip` others.
@@ -57,8 +59,40 @@ public:
     void ClearFollowingTask() { _followingTask = nullptr; }
 
 private:
-    std::vector<int> _lastTaskId;
+    const std::vector<TaskConfig>& Chain() const;
+    const TaskConfig* FindRow(int id) const;
+    bool IsAvailable(const TaskConfig& row) const;
+
+    void OnLoadedLevel();
+    void Clear();
+    void Restore(int id, const TaskData* saved);
+    GameTask& AddTask(const TaskConfig& row);
+    void LoadNextTask();
+    void RunTaskAction(TaskAction action);
+
+    bool IsAlreadyMet(const GameTask& task) const;
+    bool IsAlreadyBought(const GameTask& task) const;
+    void ScheduleDueTask();
+    void CompleteDueTask();
+    void OnCompleteTask(GameTask& task);
+    void OnFinishedTask(GameTask& task);
+
+    Inject<LevelSystem> _levelSystem{this};
+    Inject<GameBalanceConfigs> _balance{this};
+    Inject<AppEventProvider> _eventProvider{this};
+    Inject<SaveSystem> _saveSystem{this};
+    Inject<GameSystem> _gameSystem{this};
+    Inject<PointsFactory> _points{this};
+    Inject<AIPoliceSystem> _police{this};
+    Inject<UpgradePlayerSystem> _upgrades{this};
+
+    std::unique_ptr<TaskGuide> _guide;
+    std::vector<std::unique_ptr<GameTask>> _tasks;
+    std::vector<const TaskConfig*> _unpaid;
     Ref<GameTask> _followingTask;
+    /// The chain goes on after this id.
+    int _lastOfferedId = 0;
+    int _availablePart = 1;
     bool _tasksIsLoaded = false;
 };
 

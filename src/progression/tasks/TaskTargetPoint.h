@@ -4,6 +4,8 @@
 
 namespace sh {
 
+class LevelView;
+
 /// The place that a task leads the player to.
 class TaskTargetPoint : public BaseView {
 public:
@@ -13,5 +15,8 @@ public:
 
     void Describe(Fields& fields) override;
 };
+
+/// Ids of 0 and below stand for no target.
+Ref<TaskTargetPoint> FindTaskTarget(const LevelView& level, int pointId);
 
 } // namespace sh

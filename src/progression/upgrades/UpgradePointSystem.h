@@ -44,6 +44,7 @@ public:
 private:
     const PointConfig* FindPlace(PointType type, int placeId) const;
     const ParamValueConfig* NextRow(const UpgradePointData& entry) const;
+    void AddEntries(PointType type, const PointConfig& place);
     void OnAllInited();
     void HandOver(const UpgradePointData& entry);
     void HandOverAll();
