@@ -1,7 +1,7 @@
 #include "progression/offers/BoogeymanControlSystem.h"
 
 #include "progression/offers/OfferSystem.h"
-#include "units/AIPoliceSystem.h"
+#include "units/dispatch/AIPoliceSystem.h"
 #include "units/UnitFactory.h"
 #include "units/staff/AIPolicemanWarden.h"
 

@@ -1,6 +1,6 @@
 #include "progression/offers/CapacityControlSystem.h"
 
-#include "core/levels/LevelSystem.h"
+#include "core/level/LevelSystem.h"
 #include "core/state/GameFlags.h"
 #include "progression/offers/RewardOfferUISystem.h"
 #include "world/offers/OfferPointView.h"

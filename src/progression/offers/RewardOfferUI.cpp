@@ -2,7 +2,7 @@
 
 #include "core/balance/BalanceConfig.h"
 #include "core/config/GameResources.h"
-#include "core/levels/LevelSystem.h"
+#include "core/level/LevelSystem.h"
 #include "core/timing/GameProgressFactory.h"
 #include "core/windows/BaseButton.h"
 #include "core/windows/WindowsSystem.h"

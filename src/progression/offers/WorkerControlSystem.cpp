@@ -1,8 +1,8 @@
 #include "progression/offers/WorkerControlSystem.h"
 
-#include "core/levels/LevelSystem.h"
+#include "core/level/LevelSystem.h"
 #include "core/state/GameFlags.h"
-#include "units/AIPoliceSystem.h"
+#include "units/dispatch/AIPoliceSystem.h"
 #include "world/offers/OfferPointView.h"
 #include "world/points/PointsFactory.h"
 

@@ -1,7 +1,7 @@
 #include "progression/rewards/RewardAnimalSystem.h"
 
 #include "core/balance/GameBalanceConfigs.h"
-#include "core/levels/LevelSystem.h"
+#include "core/level/LevelSystem.h"
 #include "core/state/BonusSystem.h"
 #include "core/state/GameFlags.h"
 #include "core/timing/GameProgressFactory.h"

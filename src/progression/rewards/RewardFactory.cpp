@@ -4,7 +4,7 @@
 
 #include "core/balance/GameBalanceConfigs.h"
 #include "core/enums/AdRewardType.h"
-#include "core/levels/LevelSystem.h"
+#include "core/level/LevelSystem.h"
 #include "core/state/AppEventProvider.h"
 #include "engine/anim/Tween.h"
 #include "engine/base/Lists.h"

@@ -1,7 +1,7 @@
 #include "progression/skins/SkinSystem.h"
 
 #include "core/balance/GameBalanceConfigs.h"
-#include "core/levels/LevelSystem.h"
+#include "core/level/LevelSystem.h"
 #include "core/params/GameParamFactory.h"
 #include "core/state/AppEventProvider.h"
 #include "core/state/GameSystem.h"

@@ -4,7 +4,7 @@
 
 #include "core/balance/GameBalanceConfigs.h"
 #include "core/camera/GameCamera.h"
-#include "core/levels/LevelSystem.h"
+#include "core/level/LevelSystem.h"
 #include "core/state/AppEventProvider.h"
 #include "core/state/GameFlags.h"
 #include "core/state/GameSystem.h"
@@ -132,7 +132,7 @@ void SWATMissionsSystem::GetReward() {
         return;
     _gameSystem->AddCurrency(GameParamType::Soft, _currentMission->RewardAmount, SoftReceivedPlace::swat_mission);
     _uiFactory->SpawnResourceBubble(GameParamType::Soft, FLYING_ICONS,
-                                    _gameCamera->SceneCam()->WorldToScreenPoint(_player->Position()));
+                                    Vec2(_gameCamera->SceneCam()->WorldToScreen(_player->Position())));
     _eventProvider->TriggerEvent(AppEventType::Tasks, GameEvents::SendSWATCar);
     RemoveMission();
 }

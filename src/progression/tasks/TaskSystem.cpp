@@ -1,7 +1,7 @@
 #include "progression/tasks/TaskSystem.h"
 
 #include "core/balance/GameBalanceConfigs.h"
-#include "core/levels/LevelSystem.h"
+#include "core/level/LevelSystem.h"
 #include "core/save/SaveData.h"
 #include "core/save/SaveSystem.h"
 #include "core/state/AppEventProvider.h"
@@ -12,7 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "progression/tasks/TaskGuide.h"
 #include "progression/upgrades/UpgradePlayerSystem.h"
-#include "units/AIPoliceSystem.h"
+#include "units/dispatch/AIPoliceSystem.h"
 #include "world/points/PointsFactory.h"
 
 namespace sh {

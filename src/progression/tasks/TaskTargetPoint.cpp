@@ -1,6 +1,6 @@
 #include "progression/tasks/TaskTargetPoint.h"
 
-#include "core/levels/LevelView.h"
+#include "core/level/LevelView.h"
 #include "engine/assets/Fields.h"
 #include "engine/base/Lists.h"
 

@@ -1,7 +1,7 @@
 #include "progression/upgrades/UpgradePlayerSystem.h"
 
 #include "core/balance/GameBalanceConfigs.h"
-#include "core/levels/LevelSystem.h"
+#include "core/level/LevelSystem.h"
 #include "core/state/AppEventProvider.h"
 #include "engine/base/Lists.h"
 #include "engine/base/Log.h"
@@ -25,10 +25,6 @@ bool IsOwnKind(GameParamType type) {
     return Contains(PLAYER_KINDS, type) || Contains(ROOM_KINDS, type);
 }
 
-const ParamValueConfig* RowOfLevel(const UpgradeParamConfig& table, int level) {
-    return FindIf(table.ParamValueConfigs, [&](const ParamValueConfig& row) { return row.Level == level; });
-}
-
 template <class List>
 auto* EntryOfType(List& entries, GameParamType type) {
     return FindIf(entries, [&](const UpgradableParam& entry) { return entry.GameParamType == type; });
@@ -42,7 +38,7 @@ void UpgradePlayerSystem::Construct() {
 
 void UpgradePlayerSystem::Init() {
     for (const UpgradeParamConfig& table : _balance->DefaultBalance().UpgradePlayerParamConfig) {
-        const ParamValueConfig* first = RowOfLevel(table, 1);
+        const ParamValueConfig* first = table.FindLevel(1);
         if (!first) {
             Log::Error("Can`t find ParamValueConfig 1 level for type {0}", NameOf(table.Type));
             return;
@@ -63,7 +59,7 @@ void UpgradePlayerSystem::LoadSave(const UpgradePlayerData& source) {
 void UpgradePlayerSystem::NewLevelResetParams() {
     for (UpgradableParam& entry : _upgradeParamConfig)
         if (Contains(ROOM_KINDS, entry.GameParamType))
-            entry.ParamValueConfig = *RowOfLevel(*FindTable(entry.GameParamType), 1);
+            entry.ParamValueConfig = *FindTable(entry.GameParamType)->FindLevel(1);
 }
 
 void UpgradePlayerSystem::ChangeAllParamValue() {
@@ -141,7 +137,7 @@ const UpgradeParamConfig* UpgradePlayerSystem::FindTable(GameParamType type) con
 
 const ParamValueConfig* UpgradePlayerSystem::FindRow(GameParamType type, int levelsAhead) const {
     const UpgradableParam* entry = FindEntry(type);
-    return entry ? RowOfLevel(*FindTable(type), entry->ParamValueConfig.Level + levelsAhead) : nullptr;
+    return entry ? FindTable(type)->FindLevel(entry->ParamValueConfig.Level + levelsAhead) : nullptr;
 }
 
 } // namespace sh

@@ -1,7 +1,7 @@
 #include "progression/upgrades/UpgradePointSystem.h"
 
 #include "core/balance/GameBalanceConfigs.h"
-#include "core/levels/LevelSystem.h"
+#include "core/level/LevelSystem.h"
 #include "core/state/AppEventProvider.h"
 #include "engine/base/Lists.h"
 #include "engine/base/Log.h"

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "core/enums/PartTarget.h"
+#include "core/enums/RewardType.h"
+#include "core/enums/UnitType.h"
+#include "engine/scene/Container.h"
+
+namespace sh {
+
+class AIPoliceSystem;
+class ObjectLevelSearchSystem;
+class OfferSystem;
+class StationUnit;
+class UnitFactory;
+
+/// Fills every open room with boosted staff while the offer's effect lasts.
+/// The game does not sell this offer at present, and so does not make this service.
+class SuperAssistantsControlSystem : public Service {
+public:
+    static constexpr RewardType REWARD_TYPE = RewardType::SuperAssistants;
+
+    void Init();
+
+private:
+    void OnStartRepeatableOffer(RewardType type);
+    void OnEndOffer(RewardType type);
+
+    bool IsRoomBought(PartTarget room) const;
+    void Hire(UnitType role, int count);
+    /// Those who are busy finish their job first.
+    void DismissFreeHelpers();
+
+    Inject<OfferSystem> _offers{this};
+    Inject<AIPoliceSystem> _police{this};
+    Inject<UnitFactory> _units{this};
+    Inject<ObjectLevelSearchSystem> _levelSearch{this};
+};
+
+} // namespace sh

@@ -1,0 +1,44 @@
+#include "progression/tutorial/CarView.h"
+
+#include "core/level/LevelSystem.h"
+#include "core/level/LevelView.h"
+#include "engine/anim/ClipAnimation.h"
+#include "engine/assets/Fields.h"
+#include "progression/tutorial/CustomTutorialTarget.h"
+#include "units/UnitFactory.h"
+#include "units/clients/AIUnit.h"
+#include "world/player/AnimationEventsSender.h"
+
+namespace sh {
+
+SH_COMPONENT(CarView);
+
+void CarView::Describe(Fields& fields) {
+    BaseView::Describe(fields);
+    SH_FIELDS(fields, _animation, _target);
+    fields.Require({"animation"});
+}
+
+void CarView::PlayArrive() {
+    _animation->Play();
+    GetNode().GetComponent<AnimationEventsSender>()->AssignListener(*this);
+}
+
+void CarView::ExecuteEvent(AnimationEventType eventType) {
+    if (eventType == AnimationEventType::SpawnPrisoner)
+        SpawnPrisoner();
+}
+
+void CarView::SpawnPrisoner() {
+    _tutorialUnit = _unitFactory->SpawnPrisonerForTutorial(GetNode());
+    if (!_tutorialUnit)
+        return;
+    _levelSystem->CurrentLevel()->TutorialUnit = _tutorialUnit;
+    _unitFactory->SetSeatPointForTutorial(*_tutorialUnit);
+
+    _tutorialMarker = &_tutorialUnit->GetNode().AddComponent<CustomTutorialTarget>();
+    _tutorialMarker->SetTutorialType(TutorialTarget::Prisoner);
+    _tutorialMarker->SetOffset(_tutorialUnit->TutorialOffset());
+}
+
+} // namespace sh
