@@ -14,13 +14,13 @@ enum class UpgradeItemType { None, PlayerUpgrade, PoliceUpgrade };
 class UpgradeItemUI : public UpgradeRow {
 public:
     void Describe(Fields& fields) override;
+    GameParamType UpgradeType() const override { return _upgradeItemType; }
     void Redraw() override;
     void UpgradeParam() override;
     /// Reports that its ad is on offer.
     void SendAnalytic();
 
 private:
-    GameParamType UpgradeType() const override { return _upgradeItemType; }
     Quote GetQuote() const override;
     Quote PlayerQuote() const;
     Quote PoliceQuote() const;
