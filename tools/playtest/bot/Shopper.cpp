@@ -1,5 +1,6 @@
 #include "playtest/bot/Shopper.h"
 
+#include "core/balance/TaskConfig.h"
 #include "core/state/GameSystem.h"
 #include "engine/base/Lists.h"
 #include "playtest/Session.h"
