@@ -43,11 +43,11 @@ protected:
 
 TEST_F(FrameTest, WhatIsOutOfViewIsLeftOutButItsShadowIsNot) {
     Cube({0, 0, 0});
-    Cube({-1.75f, 0, 0}, 2);
-    Cube({1.75f, 0, 0}, 2);
+    Cube({-2, 0, 0}, 2);
+    Cube({2, 0, 0}, 2);
     Draw();
     EXPECT_THAT(Cubes(Pass::Solid), ElementsAre(0));
-    EXPECT_THAT(Cubes(Pass::Shadow), ElementsAre(0, -1.75f));
+    EXPECT_THAT(Cubes(Pass::Shadow), ElementsAre(0, -2));
 }
 
 TEST_F(FrameTest, MovingAndSwitchingReuseWhatWasUploaded) {

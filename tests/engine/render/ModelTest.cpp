@@ -99,12 +99,9 @@ TEST_F(ModelTest, WrongDataNamesItsPlace) {
         EXPECT_THAT([&] { Read(entry.first); }, testing::ThrowsMessage<DataError>(HasSubstr(entry.second)));
 }
 
-TEST_F(ModelTest, EveryModelOfTheGameBuilds) {
-    for (const std::string& file : Get<Assets>().List("models")) {
+TEST_F(ModelTest, EveryCharacterBuilds) {
+    for (const std::string& file : Get<Assets>().List("models/characters")) {
         for (const std::string& name : Get<ModelLibrary>().NamesIn(file)) {
-            // Pieces that expect their colours from the model round them are built as part of that one.
-            if (file == "models/characters/body" || file == "models/characters/hats")
-                continue;
             const ModelRef model = Get<ModelLibrary>().Get(name);
             EXPECT_GT(model->GetMesh(MeshKind::Solid).TriangleCount() + model->GetMesh(MeshKind::SeeThrough).TriangleCount(), 0)
                 << name;

@@ -74,9 +74,9 @@ bool View::Sees(const Bounds& bounds) const {
 }
 
 bool View::SeesShadowOf(const Bounds& bounds) const {
-    const Vec3 fall = TO_SUN * (-std::max(0.0f, bounds.Max.y) / TO_SUN.y);
+    const Vec2 fall = Flat(TO_SUN) * (-std::max(0.0f, bounds.Max.y) / TO_SUN.y);
     Bounds swept = bounds.Padded(Vec3(SOFT_EDGE));
-    swept.Add({bounds.Min + fall, bounds.Max + fall});
+    swept.Add({Unflat(Flat(bounds.Min) + fall), Unflat(Flat(bounds.Max) + fall)});
     return glm::all(glm::lessThan(Flat(swept.Min), Flat(_shaded.Max))) &&
            glm::all(glm::greaterThan(Flat(swept.Max), Flat(_shaded.Min))) && Sees(swept);
 }

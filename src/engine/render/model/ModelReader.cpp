@@ -49,11 +49,19 @@ Color Shaded(Color color, float factor) {
     return Lerp(color, extreme, Clamp01(std::abs(factor - 1)));
 }
 
+std::optional<Color> FindColor(const std::string& name, const Scope& scope) {
+    if (const auto slot = scope.Slots.find(name); slot != scope.Slots.end())
+        return slot->second;
+    const Json* file = scope.File.empty() ? nullptr : &scope.Library.GetJson(scope.File);
+    const Json* shared = file && file->Find("models") ? file->Find("colors") : nullptr;
+    const Json* fallback = shared ? shared->Find(name) : nullptr;
+    return fallback ? FromJson<Color>(*fallback, {.Library = &scope.Library}) : scope.Library.FindColor(name);
+}
+
 Color ReadColor(const Json& json, const Scope& scope) {
     const std::string& text = json.AsString();
     const std::string name = text.substr(0, text.find_first_of("*/"));
-    const auto slot = scope.Slots.find(name);
-    std::optional<Color> color = slot != scope.Slots.end() ? slot->second : scope.Library.FindColor(name);
+    std::optional<Color> color = FindColor(name, scope);
     if (!color)
         json.Expected("a colour slot, a colour of the palette or \"#rrggbb\"");
     if (const size_t star = text.find('*'); star != std::string::npos)
