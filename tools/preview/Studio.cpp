@@ -70,7 +70,8 @@ void Studio::SetUp(const Shot& shot) {
     if (_subject)
         _subject->Destroy();
     Templates& templates = _engine.Get<Templates>();
-    const Json json = IsModel(shot.Subject) ? DescribeModels(shot.Subject) : Simplified(templates.GetExpanded(shot.Subject));
+    const Json json =
+        IsModel(shot.Subject) ? DescribeModels(shot.Subject) : Simplified(templates.GetExpanded(shot.Subject));
     _subject = &templates.Build(json, _engine.Root(), true);
     _subject->SetRotation(Euler(0, shot.Turn, 0) * _subject->Rotation());
     Act(shot);
@@ -89,7 +90,8 @@ Json Studio::DescribeModels(const std::string& names) const {
 
 Json Studio::Simplified(Json node) const {
     std::erase_if(node.EditMembers(), [](const Json::Member& member) {
-        return std::isupper(member.Name[0]) && (!ComponentCatalogue::Has(member.Name) || member.Name.starts_with("Camera"));
+        return std::isupper(member.Name[0]) &&
+               (!ComponentCatalogue::Has(member.Name) || member.Name.starts_with("Camera"));
     });
     const std::string name = node.Find("name") ? node["name"].AsString() : "";
     if (_options.ShowsAll || Contains(_options.Shown, name) || Contains(_options.Hidden, name))
@@ -157,7 +159,8 @@ void Studio::Aim() {
 void Studio::FrameBounds(const Bounds& bounds) {
     const Quat rotation = Euler(_options.Pitch, 0, 0);
     const Vec3 half = bounds.Transformed(glm::mat4_cast(glm::conjugate(rotation))).Size() / 2.0f;
-    const float height = std::max(half.y, half.x / _engine.Get<Screen>().Aspect()) * FRAMING_MARGIN;
+    const float height =
+        std::max(half.y, half.x / std::max(_engine.Get<Screen>().Aspect(), 9.0f / 16)) * FRAMING_MARGIN;
     const float distance = std::max(0.6f, height / std::tan(glm::radians(FRAMING_FIELD_OF_VIEW) / 2));
     _camera->SetFieldOfView(FRAMING_FIELD_OF_VIEW);
     _camera->GetNode().SetRotation(rotation);

@@ -26,7 +26,8 @@ void Camera::OnDisable() {
 }
 
 Vec2 Camera::HalfExtent() const {
-    return Vec2(_screen->Aspect(), 1) * std::tan(glm::radians(_fieldOfView) / 2);
+    const float canvasHeights = _screen->CanvasSize().y / Screen::REFERENCE_SIZE.y;
+    return Vec2(_screen->Aspect(), 1) * canvasHeights * std::tan(glm::radians(_fieldOfView) / 2);
 }
 
 Vec3 Camera::WorldToScreen(Vec3 world) const {
@@ -45,7 +46,7 @@ Mat4 Camera::ViewMatrix() const {
 }
 
 Mat4 Camera::ProjectionMatrix() const {
-    return glm::perspectiveLH_NO(glm::radians(_fieldOfView), _screen->Aspect(), _near, _far);
+    return glm::perspectiveLH_NO(2 * std::atan(HalfExtent().y), _screen->Aspect(), _near, _far);
 }
 
 } // namespace sh

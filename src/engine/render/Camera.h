@@ -19,7 +19,7 @@ class Camera : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    /// Degrees from the bottom of the screen to its top.
+    /// Degrees from the bottom of the reference canvas to its top. A taller screen sees more, and never less across.
     float FieldOfView() const { return _fieldOfView; }
     void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
     Color Background() const { return _background; }

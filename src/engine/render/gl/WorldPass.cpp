@@ -16,8 +16,9 @@ constexpr int CONTACT_UNIT = 2;
 constexpr const char* VERTEX = R"(
 const vec3 SUN = vec3(0.385, 0.315, 0.185);
 const vec3 SKY = vec3(0.655, 0.715, 0.835);
-const vec3 BOUNCE = vec3(0.60, 0.57, 0.62);
-const float SHADOW_OFFSET = 0.012;
+const vec3 BOUNCE = vec3(0.62, 0.60, 0.62);
+const float FRONT_FILL = 0.11;
+const float SHADOW_OFFSET = 0.016;
 const float CONTACT_OFFSET = 0.04;
 
 uniform mat4 viewProjection, sunProjection, contactProjection;
@@ -41,9 +42,12 @@ void main() {
     float sun = clamp(facing * 1.02 + 0.06, 0.0, 1.0) * smoothstep(0.0, 0.25, facing);
     float sheen = pow(max(dot(normal, normalize(toSun + toEye)), 0.0), 14.0) * (1.0 - normal.y * normal.y);
     float rim = pow(1.0 - clamp(dot(normal, toEye), 0.0, 1.0), 3.0) * (1.0 - normal.y * normal.y);
-    vec3 sky = mix(BOUNCE, SKY, normal.y * 0.5 + 0.5) + 0.07 * max(-normal.z, 0.0);
+    vec3 sky = mix(BOUNCE, SKY, normal.y * 0.5 + 0.5) + FRONT_FILL * max(-normal.z, 0.0);
+    // A colour's strongest parts fade least in the shade, so yellow turns to amber there and not to olive.
+    vec3 vivid = (paint.rgb - min(paint.r, min(paint.g, paint.b))) * 0.4;
+    sky = mix(sky, vec3(1.0), vivid);
     skyLit = vec4(mix(paint.rgb, paint.rgb * sky + rim * 0.09 * SKY, lit), paint.a);
-    sunLit = (paint.rgb * SUN * sun + sheen * 0.2) * lit;
+    sunLit = (paint.rgb * (1.0 - vivid) * SUN * sun + sheen * 0.2) * lit;
 
     gl_Position = viewProjection * vec4(world, 1.0);
     sunPlace = vec4((sunProjection * vec4(world + normal * SHADOW_OFFSET, 1.0)).xyz * 0.5 + 0.5, gl_Position.w);
@@ -67,8 +71,15 @@ in vec4 sunPlace;
 in vec4 contact;
 out mediump vec4 result;
 
-float Sunlight(float x, float y) {
-    return texture(sunMap, sunPlace.xyz + vec3(x, y, 0.0) * sunTexel);
+// A bell over four by four texels, in four reads that the hardware's own filtering weighs. It shows no steps.
+float Sunlight() {
+    vec2 texel = sunPlace.xy / sunTexel - 0.5;
+    vec2 cell = floor(texel), t = texel - cell;
+    vec2 low = 0.75 - 0.5 * t, high = 1.0 - low;
+    vec2 a = (cell - 0.5 + (0.5 - 0.25 * t) / low) * sunTexel;
+    vec2 b = (cell + 1.5 + 0.25 * t / high) * sunTexel;
+    return low.y * (low.x * texture(sunMap, vec3(a, sunPlace.z)) + high.x * texture(sunMap, vec3(b.x, a.y, sunPlace.z))) +
+           high.y * (low.x * texture(sunMap, vec3(a.x, b.y, sunPlace.z)) + high.x * texture(sunMap, vec3(b, sunPlace.z)));
 }
 
 float Within(vec2 place) {
@@ -77,8 +88,7 @@ float Within(vec2 place) {
 }
 
 void main() {
-    float sun = (Sunlight(-1.1, -0.45) + Sunlight(0.45, -1.1) + Sunlight(1.1, 0.45) + Sunlight(-0.45, 1.1)) * 0.25;
-    sun = mix(1.0, sun, Within(sunPlace.xy));
+    float sun = mix(1.0, Sunlight(), Within(sunPlace.xy));
     float covered = texture(contactMap, contact.xy).r * Within(contact.xy);
     covered *= clamp(1.25 - 1.25 * contact.z, 0.0, 1.0) * contact.w;
 

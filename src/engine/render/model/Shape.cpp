@@ -15,6 +15,8 @@ constexpr float DEFAULT_BEVEL = 0.011f;
 constexpr float THINNEST_BEVELLED = 0.024f;
 /// The cosine of the sharpest bend that is still shaded smoothly.
 constexpr float SMOOTH_BEND = 0.7f;
+/// Flat circles are cheap and have no shading to hide their corners, so they get the sides of a larger one.
+constexpr float FLAT_FINENESS = 3;
 constexpr int ROUND_SIDES = 8;
 constexpr float GROUT_DEPTH = 0.0008f;
 
@@ -69,7 +71,7 @@ public:
 private:
     // The square root keeps the gap between a circle and its polygon the same at every size.
     int SidesBySize(float radius) const {
-        return std::clamp(2 * RoundToInt(std::sqrt(radius) * 22 * _detail), _detail < 1 ? 4 : 6, 40);
+        return std::clamp(2 * RoundToInt(std::sqrt(radius) * 22 * _detail), _detail < 1 ? 4 : 6, 48);
     }
 
     // A few sides are a matter of design, as in a pyramid or a nut; more of them only stand for a circle.
@@ -243,7 +245,8 @@ private:
     }
 
     void AddDisc() {
-        _surface.AddSweep(Circle(_size.x), {{_size.x, 0, {0, 1}}, {_size.z, 0, {0, 1}}}, _shape.Arc >= 360);
+        _surface.AddSweep(Circle(_size.x * FLAT_FINENESS), {{_size.x, 0, {0, 1}}, {_size.z, 0, {0, 1}}},
+                          _shape.Arc >= 360);
     }
 
     const Shape& _shape;
