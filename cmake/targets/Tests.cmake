@@ -5,10 +5,10 @@ endif()
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-# Whole games take too long under the sanitizers.
+# Under the sanitizers whole games take too long, and the GL driver reports leaks of its own.
 set(test_filter *)
 if(SH_SANITIZE)
-    set(test_filter -LongPlay*)
+    set(test_filter -LongPlay*:RendererTest*)
 endif()
 
 function(sh_tests name)
@@ -25,7 +25,7 @@ sh_sources(game_test_sources tests)
 list(REMOVE_ITEM game_test_sources ${engine_test_sources})
 
 sh_tests(engine_tests SOURCES ${engine_test_sources} tests/support/EngineTest.cpp tests/support/LoopbackServer.cpp
-    FLOORS engine)
+    FLOORS engine renderer offscreen)
 sh_tests(game_tests SOURCES ${game_test_sources} FLOORS engine game player)
 
 if(NOT SH_SANITIZE)

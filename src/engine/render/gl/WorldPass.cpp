@@ -20,6 +20,7 @@ const vec3 BOUNCE = vec3(0.62, 0.60, 0.62);
 const float FRONT_FILL = 0.11;
 const float SHADOW_OFFSET = 0.016;
 const float CONTACT_OFFSET = 0.04;
+const float FLOOR_LEVEL = 0.02;
 
 uniform mat4 viewProjection, sunProjection, contactProjection;
 uniform vec3 eye, toSun;
@@ -53,7 +54,7 @@ void main() {
     sunPlace = vec4((sunProjection * vec4(world + normal * SHADOW_OFFSET, 1.0)).xyz * 0.5 + 0.5, gl_Position.w);
     // A top face is darkened only on the floor itself, or a low thing would lie in its own shade.
     contact.xy = (contactProjection * vec4(world + normal * CONTACT_OFFSET, 1.0)).xy * 0.5 + 0.5;
-    contact.z = world.y / mix(0.2, 0.06, max(normal.y, 0.0));
+    contact.z = (world.y - FLOOR_LEVEL) / mix(0.2, 0.02, max(normal.y, 0.0));
     contact.w = lit;
 })";
 
@@ -90,7 +91,7 @@ float Within(vec2 place) {
 void main() {
     float sun = mix(1.0, Sunlight(), Within(sunPlace.xy));
     float covered = texture(contactMap, contact.xy).r * Within(contact.xy);
-    covered *= clamp(1.25 - 1.25 * contact.z, 0.0, 1.0) * contact.w;
+    covered *= clamp(1.0 - contact.z, 0.0, 1.0) * contact.w;
 
     mediump vec3 shown = (skyLit.rgb + sunLit * sun) * (1.0 - CONTACT_SHADE * covered);
     result = vec4(mix(shown, background, smoothstep(haze.x, haze.y, sunPlace.w)), skyLit.a);

@@ -11,15 +11,15 @@ namespace {
 constexpr float SHADOW_DETAIL = 0.5f;
 /// A part casts a shadow only if it is at least this long.
 constexpr float SMALLEST_CASTER = 0.06f;
-/// Pavements and rugs lie below this height. They take the shade of what stands on them, and cast none.
+/// Pavements, kerbs and rugs lie below this height. They take the shade of what stands on them, and cast none.
 constexpr float GROUND_LEVEL = 0.045f;
-constexpr float GROUND_WIDTH = 0.3f;
+constexpr float GROUND_LENGTH = 0.4f;
 
 bool CastsShadow(const Part& part) {
     const Bounds bounds = part.GetBounds();
     const Vec3 size = bounds.Size();
     const bool isFlat = part.Shape.Type == Shape::Kind::Floor || part.Shape.Type == Shape::Kind::Disc;
-    const bool isGround = bounds.Max.y <= GROUND_LEVEL && std::min(size.x, size.z) >= GROUND_WIDTH;
+    const bool isGround = bounds.Max.y <= GROUND_LEVEL && std::max(size.x, size.z) >= GROUND_LENGTH;
     return part.Style.Shadow && !isFlat && !isGround && std::max({size.x, size.y, size.z}) >= SMALLEST_CASTER;
 }
 
