@@ -5,7 +5,6 @@
 #include "core/tools/PrettyPrint.h"
 #include "engine/assets/Templates.h"
 #include "engine/base/Lists.h"
-#include "engine/render/ModelLibrary.h"
 #include "engine/ui/Sprite.h"
 #include "support/GameTest.h"
 
@@ -67,16 +66,12 @@ protected:
 TEST_F(AssetsTest, EveryAssetCanBeRead) {
     auto& templates = Get<Templates>();
     ReadEach("", [&](const std::string& name) { Get<Assets>().GetJson(name); });
-    // The parts of a level or a window refer to one another, so their fields are read with the whole.
+    // The parts of a level or a window refer to one another, so their fields and models are read with the whole.
     for (const char* folder : {"templates", "layouts", "levels"})
         ReadEach(folder, [&](const std::string& name) { templates.GetExpanded(name); });
     ReadEach("prefabs", [&](const std::string& name) { templates.Check(name); });
     for (const Prefab& level : Get<Prefabs>().LoadAllPrefabs<LevelView>())
         EXPECT_NO_THROW(templates.Check(level.Name));
-    ReadEach("models", [&](const std::string& file) {
-        for (const std::string& model : Get<ModelLibrary>().NamesIn(file))
-            Get<ModelLibrary>().Get(model);
-    });
 }
 
 TEST_F(AssetsTest, EveryUnitHasItsRow) {

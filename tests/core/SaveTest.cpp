@@ -59,7 +59,13 @@ TEST(SaveFormatTest, TheTextHasEveryMemberInOrderAndEachPartTwice) {
 
 class SaveTest : public GameTest {
 protected:
-    SaveTest() { UseLevel("test_levels/bare"); }
+    SaveTest() {
+        UseLevel("test_levels/bare");
+        EditBalance([](BalanceConfig& balance) {
+            balance.Tutorial.clear();
+            balance.Tasks.clear();
+        });
+    }
 
     SnapshotSaveData Stored() { return SnapshotSaveData::FromText(Store().Get("snapshot").value()); }
     bool Has(GameFlag flag) { return Get<GameFlags>().Has(flag); }
@@ -70,18 +76,12 @@ protected:
         Get<GameParamFactory>().GetParam<GameSystem>(Type::DailyRewardReceived)->SetValue(1);
         Get<SaveSystem>().Save();
     }
-
-    /// The marker points that the tutorial looks for are not on a bare level.
-    void StartWithoutTutorial() {
-        EditBalance([](BalanceConfig& balance) { balance.Tutorial.clear(); });
-        Start();
-    }
 };
 
 TEST_F(SaveTest, HandWrittenSavesLoadInBothFormsAndAreWrittenBackInTheNew) {
     for (const std::string& text : {std::string(SNAPSHOT), fmt::format(R"({{"Snapshots": [{}]}})", SNAPSHOT)}) {
         Store().Set("snapshot", text);
-        StartWithoutTutorial();
+        Start();
         EXPECT_EQ(Soft(), 250);
         EXPECT_EQ(Param(Type::Hard), 3);
         EXPECT_TRUE(Has(GameFlag::FirstTask));
@@ -95,7 +95,7 @@ TEST_F(SaveTest, HandWrittenSavesLoadInBothFormsAndAreWrittenBackInTheNew) {
 
 TEST_F(SaveTest, AKillLosesOnlyWhatCameAfterTheLastSave) {
     Store().Set("snapshot", SNAPSHOT);
-    StartWithoutTutorial();
+    Start();
     Earn(10);
     Run(3.1f);
     Earn(100);
@@ -121,7 +121,7 @@ TEST_F(SaveTest, AnUnreadableSaveIsKeptAside) {
 TEST_F(SaveTest, LostFlagsDoNotCostTheRestOfTheSave) {
     Json snapshot = Json::Parse(SNAPSHOT);
     Store().Set("snapshot", snapshot.Set("_flagsDataStr", "").Dump());
-    StartWithoutTutorial();
+    Start();
     EXPECT_THAT(_errors.Take(), Contains(HasSubstr("Error LoadGameFlags.")));
     Run(3.1f);
     Restart();
@@ -129,7 +129,7 @@ TEST_F(SaveTest, LostFlagsDoNotCostTheRestOfTheSave) {
 }
 
 TEST_F(SaveTest, ASaveFromBeforeTheFirstStepIsDroppedAndDoesNotHideLaterOnes) {
-    StartWithoutTutorial();
+    Start();
     const int startSoft = Soft();
     Get<GameFlags>().Clear();
     Earn(10);
@@ -147,7 +147,7 @@ TEST_F(SaveTest, ASaveFromBeforeTheFirstStepIsDroppedAndDoesNotHideLaterOnes) {
 TEST_F(SaveTest, EachLevelHasItsOwnSnapshotAndANewOneInheritsFlags) {
     EditBalance([](BalanceConfig& balance) { balance.MaxLevels = 1; });
     Store().Set("snapshot", SNAPSHOT);
-    StartWithoutTutorial();
+    Start();
     Get<GameFlags>().Set(GameFlag::Room4Unlocked);
     Get<SaveSystem>().Save();
     Get<GameSystem>().ClearSoft();
@@ -172,14 +172,14 @@ TEST_F(SaveTest, EachLevelHasItsOwnSnapshotAndANewOneInheritsFlags) {
 TEST_F(SaveTest, ClearSavesStartsFromNothing) {
     Store().Set("snapshot", SNAPSHOT);
     Set("ClearSaves=true");
-    StartWithoutTutorial();
+    Start();
     EXPECT_EQ(Param(Type::Hard), 0);
 }
 
 TEST_F(SaveTest, TheDayChangesOnceAtFourEvenOverNewYear) {
     StoreFlags({});
     SetClock("2026-12-31T12:00:00");
-    StartWithoutTutorial();
+    Start();
     TakeDailyReward();
     Restart();
     EXPECT_EQ(Param(Type::DailyRewardReceived), 1);
@@ -197,7 +197,7 @@ TEST_F(SaveTest, TheDayChangesOnceAtFourEvenOverNewYear) {
 }
 
 TEST_F(SaveTest, TimeAwayCountsOnceAndUpToAnHour) {
-    StartWithoutTutorial();
+    Start();
     auto& application = Get<Application>();
     const std::pair<double, float> absences[] = {{89, 1}, {90, 2}, {150, 2}, {1800, 30}, {7200, 60}};
     for (const auto& [seconds, minutes] : absences) {
@@ -211,7 +211,7 @@ TEST_F(SaveTest, TimeAwayCountsOnceAndUpToAnHour) {
 }
 
 TEST_F(SaveTest, APauseCountsAsLeavingUntilThePlayerIsBack) {
-    StartWithoutTutorial();
+    Start();
     Get<Application>().SetPaused(true);
     EXPECT_TRUE(Store().Has("LastPlayedTime"));
     Get<Application>().SetPaused(false);

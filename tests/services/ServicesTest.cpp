@@ -31,6 +31,7 @@ protected:
         Set("SkipTutorial=true");
         EditBalance([](BalanceConfig& balance) {
             balance.StartSoft = 100;
+            balance.Tasks.clear();
             balance.AdTimerDuration = 2;
             balance.InterstitialRepeatConfig = {.FirstInterDelay = 1000, .InteractTimeout = 1000, .AFKTimeout = 1000};
         });
