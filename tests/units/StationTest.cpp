@@ -1,0 +1,90 @@
+#include "units/StationTest.h"
+
+#include <numeric>
+
+#include "core/save/SaveData.h"
+#include "core/save/SaveSystem.h"
+#include "engine/platform/KeyValueStore.h"
+#include "units/buses/BusSpawner.h"
+#include "units/buses/BusSystem.h"
+#include "world/cells/BasePrisonCell.h"
+#include "world/registers/AIUnitStayPoint.h"
+#include "world/registers/CashRegisterPoint.h"
+
+namespace sh {
+
+namespace {
+
+constexpr int PEN_CAPACITY = 6;
+const Vec3 OUT_OF_THE_WAY{14.6f, 0, -1.5f};
+
+FlagData AfterTheTutorials() {
+    FlagData data{{GameFlag::TutorialFinished, GameFlag::Room3TutorialFinished, GameFlag::DogRoomTutorialFinished,
+                   GameFlag::FirstSwatMission, GameFlag::RateGameShowed, GameFlag::RateGameCompleted}};
+    for (const GameFlag flag : EnumValues<GameFlag>())
+        if (NameOf(flag).starts_with("TutorialSaveStep"))
+            data.Flags.push_back(flag);
+    return data;
+}
+
+} // namespace
+
+std::vector<int> StationTest::Everything() {
+    std::vector<int> ids(72);
+    std::iota(ids.begin(), ids.end(), 1);
+    return ids;
+}
+
+void StationTest::Open(const std::vector<int>& boughtIds) {
+    PointsData points{.Region = 1};
+    for (const int id : boughtIds)
+        points.Points.push_back({.Region = 1, .Id = id, .Level = 1, .IsBought = true});
+    const Snapshot snapshot{GameData(), points, AfterTheTutorials()};
+    Store().Set(SaveSystem::KEY, SnapshotSaveData{.Snapshots = {snapshot}}.ToText());
+    EditBalance([](BalanceConfig& balance) {
+        balance.DogSpawnCount1 = balance.DogSpawnCount2 = PEN_CAPACITY; // restored pens do not raise them
+        balance.InterstitialRepeatConfig.FirstInterDelay = 1e6f;
+    });
+    Start();
+    PlacePlayer(OUT_OF_THE_WAY);
+    CountPayments();
+}
+
+void StationTest::OpenQuietPrison(const std::vector<int>& moreIds) {
+    EditBalance([](BalanceConfig& balance) {
+        for (BusConfig& bus : balance.BusConfigs)
+            bus.Capacity = 0;
+        balance.AggressiveProgress = 1e6f;
+    });
+    std::vector<int> ids = PRISON;
+    ids.insert(ids.end(), moreIds.begin(), moreIds.end());
+    Open(ids);
+    Find<BusSpawner>().StopProgress();
+}
+
+void StationTest::CountPayments() {
+    _payments.clear();
+    for (const auto& cashRegister : Get<PointsFactory>().GetPointsTypeOf<CashRegisterPoint>(PointType::CashRegister))
+        cashRegister->PrisonerStayPoints().front()->OnLiving.Add(
+            &_listener, [this, placeId = cashRegister->PlaceId()] { ++_payments[placeId]; });
+}
+
+void StationTest::Upgrade(std::initializer_list<GameParamType> types) {
+    for (const GameParamType type : types)
+        Get<AIPoliceSystem>().UpgradeParam(type);
+}
+
+AIUnit& StationTest::BringPrisoner() {
+    Get<BusSystem>().SpawnUnits(Point<BasePointView>(1).GetNode(), 1);
+    return *Factory().GetAllUnit().back();
+}
+
+AIUnit& StationTest::LockUpPrisoner(int cellId, UnitSkinType skin) {
+    BasePrisonCell& cell = Point<BasePrisonCell>(cellId);
+    AIUnit& unit = *Factory().SpawnCellTutorialPrisoner(cell.GetNode(), cell);
+    unit.SetSkin(skin);
+    unit.MoveToCell(cell);
+    return unit;
+}
+
+} // namespace sh
