@@ -231,7 +231,7 @@ TEST_P(LongPlayStation, NobodyIsStuckAndEveryRegisterIsPaid) {
     for (int step = 0; step < GetParam(); ++step) {
         for (const UpgradeParamConfig& table : Balance().UpgradePoliceParamConfig)
             Upgrade({table.Type});
-        for (const Param type : {Param::BusCapacity, Param::BusCircle})
+        for (const auto type : {GameParamType::BusCapacity, GameParamType::BusCircle})
             Get<UpgradePointSystem>().UpgradeParam(PointType::BusPoint, 1, type);
     }
 
