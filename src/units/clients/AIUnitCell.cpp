@@ -39,7 +39,7 @@ void AIUnit::MoveToCell(BasePointView& point) {
     PlayTeleportFx(LOCK_UP_FX_TIME);
     TakeCellPose();
     UpdateIncomeTimer();
-    _stay->Start();
+    _stay->Begin();
     OnMoveToCell(*this);
     if (_isWasVip)
         _eventProvider->TriggerEvent(AppEventType::Tasks, GameEvents::VipInCell);

@@ -52,7 +52,7 @@ void AIUnit::OnJudgeReached() {
     SetRotation(_currentConvictedSeat->Pos()->Rotation());
     _eventProvider->TriggerEvent(AppEventType::Tutorial, GameEvents::CameToJudge);
     UpdateIncomeTimer();
-    _stay->Start();
+    _stay->Begin();
 }
 
 void AIUnit::OnCountdown(int secondsLeft) {

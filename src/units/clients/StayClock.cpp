@@ -35,7 +35,7 @@ void StayClock::SetLength(float length) {
         _progressIncome->SetTarget(length);
 }
 
-void StayClock::Start() {
+void StayClock::Begin() {
     _countdown = static_cast<int>(_length);
     _progressTextBar->SetTarget(1);
     Resume();

@@ -26,7 +26,7 @@ public:
     /// Back to the start, running or not as before.
     void SetLength(float length);
     void SetCountdown(int seconds) { _countdown = seconds; }
-    void Start();
+    void Begin();
     void Pause();
     /// Goes on from where it was paused.
     void Resume();
