@@ -1,0 +1,165 @@
+#include "core/balance/BalanceConfig.h"
+#include "core/state/GameFlags.h"
+#include "progression/tasks/GameTask.h"
+#include "progression/tasks/TaskSystem.h"
+#include "support/GameTest.h"
+#include "units/UnitFactory.h"
+#include "units/clients/AIUnit.h"
+#include "world/cells/BasePrisonCell.h"
+#include "world/court/JudgePoint.h"
+#include "world/garage/PoliceCarPoint.h"
+#include "world/items/CollectableItemsFactory.h"
+#include "world/player/PlayerView.h"
+#include "world/points/InteractiveView.h"
+#include "world/points/PointStorageView.h"
+#include "world/registers/AIUnitStayPoint.h"
+#include "world/registers/CashRegisterPoint.h"
+#include "world/seats/PrisonerSeatsPoint.h"
+#include "world/visitors/VisitorPoint.h"
+
+namespace sh {
+namespace {
+
+class StationsTest : public GameTest {
+protected:
+    void SetUp() override {
+        Set("SkipTutorial=true");
+        UseLevel("test_levels/stations");
+        EditBalance([](BalanceConfig& balance) {
+            balance.RewardCaseConfig.SpawnChance = -1;
+            TaskConfig serve;
+            serve.ID = serve.Region = serve.TaskPart = 1;
+            serve.TaskType = GameEvents::ServeCriminal;
+            serve.ActionCount = 100;
+            balance.Tasks = {serve};
+        });
+        Start();
+        Get<GameFlags>().Set(GameFlag::FirstTask);
+    }
+
+    int Served() { return static_cast<int>(Get<TaskSystem>().Tasks().front()->CurrentCount()); }
+
+    void StepOnto(Vec3 place) {
+        PlacePlayer(Vec3(0));
+        Step(2);
+        PlacePlayer(place);
+        Step(2);
+    }
+
+    void Carry(GameParamType type, int count) {
+        for (int i = 0; i < count; ++i)
+            Get<CollectableItemsFactory>().SpawnItem(Get<PlayerView>(), type);
+    }
+
+    /// The first two of a level are blue.
+    Ref<AIUnit> LeadNewPrisoner() {
+        PrisonerSeatsPoint& bench = Find<PrisonerSeatsPoint>();
+        Get<UnitFactory>().TrySpawnPrisoner(bench.GetNode(), {&bench});
+        const Ref<AIUnit> prisoner = Get<UnitFactory>().GetAllUnit().back();
+        prisoner->SetOwner(&Get<PlayerView>(), true);
+        prisoner->StartTake(&Get<PlayerView>().GetNode());
+        return prisoner;
+    }
+};
+
+TEST_F(StationsTest, CellTakesItsOwnKindWhileItHasFreeSeats) {
+    BasePrisonCell& cell = Find<BasePrisonCell>();
+    cell.Seats()[0]->SetBusy();
+    cell.Seats()[1]->SetBusy();
+    const Ref<AIUnit> first = LeadNewPrisoner();
+    const Ref<AIUnit> second = LeadNewPrisoner();
+
+    StepOnto(cell.Position());
+    EXPECT_EQ(first->CurrentCell(), &cell);
+    EXPECT_EQ(second->State(), UnitState::Following);
+    EXPECT_FALSE(cell.HaveEmptyPlace());
+
+    // These two seats were taken without a hand-over.
+    cell.Seats()[0]->SetFree(true);
+    cell.Seats()[1]->SetFree(true);
+    EXPECT_EQ(cell.EmptyPlace(), 2);
+    second->SetSkin(UnitSkinType::Prisoner1);
+    EXPECT_FALSE(cell.TryPutCriminal(Get<PlayerView>()));
+}
+
+TEST_F(StationsTest, RegisterCountsEachCustomerOnceAndPaysForHim) {
+    CashRegisterPoint& till = Find<CashRegisterPoint>();
+    const Ref<AIUnit> prisoner = LeadNewPrisoner();
+    StepOnto(Find<BasePrisonCell>().Position());
+    StepOnto(till.Position());
+
+    ASSERT_TRUE(RunUntil([&] { return prisoner->State() == UnitState::Leaving; }, 90));
+    EXPECT_EQ(Served(), 1) << "he was at the head of the queue for many serving periods";
+    EXPECT_TRUE(till.Prisoners().empty());
+
+    Run(2);
+    const int expected = Soft() + till.CurrentSoftCount() * static_cast<int>(Balance().SoftValue);
+    ASSERT_GT(expected, Soft());
+    StepOnto(till.MoneyPad()->Position());
+    Run(1);
+    EXPECT_EQ(Soft(), expected);
+    EXPECT_TRUE(till.CashList().empty());
+}
+
+TEST_F(StationsTest, BillsThatLandDuringACollectionAreCreditedToo) {
+    CashRegisterPoint& till = Find<CashRegisterPoint>();
+    const int before = Soft();
+    till.SpawnBill(till.Position(), false);
+    StepOnto(till.MoneyPad()->Position());
+    till.SpawnBill(till.Position(), false);
+    Run(1);
+    EXPECT_EQ(Soft() - before, 2 * static_cast<int>(Balance().SoftValue));
+}
+
+TEST_F(StationsTest, JudgeWhoStartsBoughtIsFreeOfChargeAndTakesOnlyWhatHeAskedFor) {
+    JudgePoint& judge = Find<JudgePoint>();
+    const int before = Soft();
+    ASSERT_GT(before, 0);
+    StepOnto(judge.Position());
+    Run(2);
+    EXPECT_TRUE(judge.IsBought());
+    EXPECT_EQ(Soft(), before);
+
+    judge.ItemStorage()->SetStorageParamType(GameParamType::Res3);
+    judge.SetCanSpendResource(true);
+    Carry(GameParamType::Res5, 1);
+    EXPECT_FALSE(judge.PlaceItem(Get<PlayerView>(), GameParamType::Res5));
+    EXPECT_TRUE(judge.CanSpendResource());
+}
+
+TEST_F(StationsTest, DeskServesOneVisitorAtATimeFromItsOnlyStorage) {
+    VisitorPoint& desk = Find<VisitorPoint>();
+    Get<GameFlags>().Set(GameFlag::Room4Unlocked);
+    const Node& street = Find<CashRegisterPoint>().GetNode();
+    Get<UnitFactory>().SpawnVisitor(street);
+    Get<UnitFactory>().SpawnVisitor(street);
+    ASSERT_EQ(Get<UnitFactory>().GetAllUnit().size(), 1u);
+
+    const Ref<AIUnit> visitor = desk.CurrentUnit();
+    ASSERT_TRUE(RunUntil([&] { return desk.HasOrder() && visitor->State() == UnitState::VisitorSeat; }));
+    EXPECT_EQ(desk.CurrentNeedRes(), GameParamType::Res6);
+
+    Carry(GameParamType::Res6, 1);
+    StepOnto(desk.Position());
+    EXPECT_EQ(visitor->State(), UnitState::Register);
+    EXPECT_NE(desk.GetFreePoint(), nullptr);
+}
+
+TEST_F(StationsTest, CarLeavesWithItsOrderAndOrdersAgainWhenItsDriverHasPaid) {
+    PoliceCarPoint& car = Find<PoliceCarPoint>();
+    car.GetNeedResources(GameParamType::Res1, 2);
+    Carry(GameParamType::Res1, 3);
+    StepOnto(car.Position());
+    ASSERT_TRUE(RunUntil([&] { return !car.HasOrder(); }, 5));
+    Run(1);
+    EXPECT_EQ(Get<CollectableItemsFactory>().GetResourceCountFromPlayer(), 1);
+
+    CashRegisterPoint& till = *Root().FindDescendant("CarsRegister")->GetComponent<CashRegisterPoint>();
+    StepOnto(till.Position());
+    ASSERT_TRUE(RunUntil([&] { return car.HasOrder(); }, 40));
+    EXPECT_GT(till.CurrentSoftCount(), 0);
+    EXPECT_EQ(Served(), 1);
+}
+
+} // namespace
+} // namespace sh
