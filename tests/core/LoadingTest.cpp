@@ -117,8 +117,11 @@ TEST_F(LoadingTest, ALevelPastTheLastRepeatsItWithTheWholeCycleOfEvents) {
 
 TEST_F(LoadingTest, AMissingLevelIsReportedAndNotWaitedFor) {
     PutAsset("config/prefabs", R"(["prefabs"])");
+    StoreFlags({});
+    const auto saved = Store().Get("snapshot");
     Start();
-    Run(1);
+    Run(4);
+    EXPECT_EQ(Store().Get("snapshot"), saved);
     EXPECT_THAT(_errors.Take(), ElementsAre(HasSubstr("no level")));
 }
 

@@ -61,10 +61,8 @@ class SaveTest : public GameTest {
 protected:
     SaveTest() {
         UseLevel("test_levels/bare");
-        EditBalance([](BalanceConfig& balance) {
-            balance.Tutorial.clear();
-            balance.Tasks.clear();
-        });
+        EditBalance([](BalanceConfig& balance) { balance.Tutorial.clear(); });
+        HoldTasks();
     }
 
     SnapshotSaveData Stored() { return SnapshotSaveData::FromText(Store().Get("snapshot").value()); }

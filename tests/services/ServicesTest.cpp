@@ -5,7 +5,7 @@
 #include "core/state/AppEventProvider.h"
 #include "core/state/GameFlags.h"
 #include "core/state/GameSystem.h"
-#include "core/windows/RewardedAd.h"
+#include "core/windows/WindowsSystem.h"
 #include "engine/scene/Time.h"
 #include "services/ads/AdSystem.h"
 #include "services/ads/AdTypeAssociation.h"
@@ -29,9 +29,9 @@ protected:
     ServicesTest() {
         UseLevel("test_levels/bare");
         Set("SkipTutorial=true");
+        HoldTasks();
         EditBalance([](BalanceConfig& balance) {
             balance.StartSoft = 100;
-            balance.Tasks.clear();
             balance.AdTimerDuration = 2;
             balance.InterstitialRepeatConfig = {.FirstInterDelay = 1000, .InteractTimeout = 1000, .AFKTimeout = 1000};
         });
@@ -97,6 +97,7 @@ TEST_F(ServicesTest, InterstitialsRepeatAfterTheirCountdownAndARewardedAdPutsThe
     StoreFlags({GameFlag::FreeRewardedCase});
     EditBalance([](BalanceConfig& balance) { balance.InterstitialRepeatConfig = {9, 1000, 8}; });
     Start();
+    Get<WindowsSystem>().CloseAllWindows();
     EXPECT_NEAR(SecondsToNextAd(), 9 + 2, 0.2);
     EXPECT_FALSE(FindButton("Ads/Close"));
     WatchAd();
@@ -107,6 +108,18 @@ TEST_F(ServicesTest, InterstitialsRepeatAfterTheirCountdownAndARewardedAdPutsThe
     AskForAd();
     WatchAd();
     EXPECT_NEAR(SecondsToNextAd(), 8 + 2, 0.4);
+}
+
+TEST_F(ServicesTest, TheFreeCaseStartsInterstitialsAndAnOpenWindowHoldsThemUntilItCloses) {
+    EditBalance([](BalanceConfig& balance) { balance.InterstitialRepeatConfig = {1000, 5, 20}; });
+    Start();
+    Run(1);
+    ASSERT_TRUE(Get<WindowsSystem>().IsWindowOpened()) << "the daily rewards";
+    Get<GameFlags>().Set(GameFlag::FreeRewardedCase);
+    Run(6);
+    EXPECT_FALSE(Find<HouseAd>().IsShowing());
+    Get<WindowsSystem>().CloseAllWindows();
+    EXPECT_NEAR(SecondsToNextAd(), 2, 0.2);
 }
 
 TEST_F(ServicesTest, PlacementsHaveTheirAnalyticsNames) {

@@ -47,6 +47,15 @@ void GameTest::UseLevel(std::string_view name) {
     PutAsset("config/prefabs", Json::Array({"prefabs", name}).Dump());
 }
 
+void GameTest::HoldTasks() {
+    EditBalance([](BalanceConfig& balance) {
+        for (TaskConfig& task : balance.Tasks) {
+            task.TaskType = GameEvents::SendSWATCar;
+            task.ActionCount = 1000;
+        }
+    });
+}
+
 void GameTest::StoreFlags(std::vector<GameFlag> flags) {
     flags.insert(flags.begin(), GameFlag::TutorialSaveStep1);
     const Snapshot snapshot{GameData(), PointsData(), FlagData{flags}};

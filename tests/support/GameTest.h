@@ -26,6 +26,8 @@ protected:
     /// Plays this template as level 1. Templates in tests/fixtures/ are found like assets: "test_levels/bare".
     void UseLevel(std::string_view name);
     void EditBalance(std::function<void(BalanceConfig&)> edit) { _balanceEdits.push_back(std::move(edit)); }
+    /// No task completes. On a level without their pads, those for buying would at once, and pay.
+    void HoldTasks();
     /// Stores a save of level 1 that has only these flags, after TutorialSaveStep1.
     void StoreFlags(std::vector<GameFlag> flags);
 

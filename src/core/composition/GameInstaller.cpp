@@ -151,6 +151,8 @@ void GameInstaller::Tick() {
         InvokeSystem::ForceTick(_time->UnscaledDelta());
         return;
     }
+    if (!_levels->CurrentLevel())
+        return;
     const float delta = _time->Delta();
     _tweens->AdvanceManual(delta);
     for (ITickableSystem* system : _tickList)

@@ -9,6 +9,7 @@ namespace sh {
 class GameSystem;
 class IPauseSystem;
 class ITickableSystem;
+class LevelSystem;
 class SceneData;
 class Time;
 class TweenSystem;
@@ -38,6 +39,7 @@ private:
 
     Ref<SceneData> _sceneData;
     Inject<GameSystem> _game{this};
+    Inject<LevelSystem> _levels{this};
     Inject<Time> _time{this};
     Inject<TweenSystem> _tweens{this};
     std::vector<ITickableSystem*> _tickList;

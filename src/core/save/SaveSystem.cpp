@@ -1,6 +1,7 @@
 #include "core/save/SaveSystem.h"
 
 #include "core/config/ProjectSettings.h"
+#include "core/level/LevelSystem.h"
 #include "core/params/GameParamFactory.h"
 #include "core/state/GameFlags.h"
 #include "core/state/GameSystem.h"
@@ -73,6 +74,11 @@ Snapshot& SaveSystem::Current() {
 }
 
 void SaveSystem::Save() {
+    if (_levels->CurrentLevel())
+        Write();
+}
+
+void SaveSystem::Write() {
     SaveData();
     _store->Set(KEY, _saveData.ToText());
 }
@@ -120,7 +126,7 @@ void SaveSystem::LoadFirstData() {
     const bool isFreshInstall = !_store->Has(KEY);
     LoadSnapshot(std::nullopt);
     if (isFreshInstall)
-        Save();
+        Write();
 }
 
 void SaveSystem::Load() {

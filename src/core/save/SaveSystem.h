@@ -13,6 +13,7 @@ class GameParamFactory;
 class GameProgressFactory;
 class GameSystem;
 class IKeyValueStore;
+class LevelSystem;
 class PointsFactory;
 class SkinSystem;
 class TaskSystem;
@@ -28,6 +29,7 @@ public:
     static constexpr std::string_view CORRUPT_KEY = "snapshot.corrupt";
 
     void Init();
+    /// Does nothing without a level, whose points would be stored as none.
     void Save();
     void DeleteSave();
 
@@ -57,6 +59,7 @@ private:
     void LoadPoints(const PointsData& data);
     void StartAfresh();
 
+    void Write();
     void SaveData();
     GameData CollectGameData() const;
     PointsData CollectPoints() const;
@@ -65,6 +68,7 @@ private:
 
     Inject<IKeyValueStore> _store{this};
     Inject<GameSystem> _game{this};
+    Inject<LevelSystem> _levels{this};
     Inject<ProjectSettings> _projectSettings{this};
     Inject<GameParamFactory> _params{this};
     Inject<GameProgressFactory> _progress{this};
