@@ -1,6 +1,5 @@
 // Paying on pads, and what the purchases open.
 #include "core/level/LevelSystem.h"
-#include "core/windows/WindowsSystem.h"
 #include "engine/ui/Text.h"
 #include "progression/ranks/RankSystem.h"
 #include "progression/swat/SWATMissionData.h"
@@ -68,7 +67,7 @@ TEST_F(BuyingTest, APriceIsPaidInStepsThatNeverOverpay) {
             balance.PadPrices[0].Price = test.Price;
             balance.SpendMoneyValue = test.SpendMoneyValue;
         });
-        Store().Set("snapshot", "");
+        Store().Delete("snapshot");
         StartWith(test.Money);
         PlacePlayer(At("Hall/Pad").Position());
         std::vector<int> steps;
@@ -85,7 +84,7 @@ TEST_F(BuyingTest, AHalfPaidPadAndThenABoughtAreaSurviveAKill) {
     StartWith(150);
     ASSERT_TRUE(WalkTo(At("Hall/Pad").Position()));
     Run(5);
-    Restart();
+    Start();
     EXPECT_EQ(PriceOn("Hall"), "350");
     EXPECT_TRUE(IsShown("Hall/Closed") && IsShown("Hall/AdPad"));
     EXPECT_FALSE(IsShown("Till/Pad"));
@@ -93,7 +92,7 @@ TEST_F(BuyingTest, AHalfPaidPadAndThenABoughtAreaSurviveAKill) {
     SetSoft(400);
     StandOn("Hall/Pad", 5);
     const float expands = Param(GameParamType::BoughtExpands);
-    Restart();
+    Start();
     EXPECT_EQ(Soft(), 50);
     EXPECT_TRUE(IsShown("Hall/Opened") && IsShown("Till/Pad"));
     EXPECT_FALSE(IsShown("Hall/Closed") || IsShown("Hall/Pad"));
@@ -230,7 +229,6 @@ TEST_F(BuyingTest, AnOfferPadWaitsForItsFlagAndHidesWhileItsOfferRuns) {
 
 TEST_F(BuyingTest, TheWardrobeTakesControlOnlyWhenItsWindowOpens) {
     Start();
-    Get<GameFlags>().Set(GameFlag::TutorialSaveStep9);
     StandOn("Cuffs/Pad", 2);
     StandOn("Wardrobe/Pad", 1);
     EXPECT_TRUE(GetWindow<SkinsWindow>().IsOpened());

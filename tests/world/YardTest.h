@@ -3,6 +3,7 @@
 #include "core/balance/BalanceConfig.h"
 #include "core/state/GameFlags.h"
 #include "core/state/GameSystem.h"
+#include "core/windows/WindowsSystem.h"
 #include "support/GameTest.h"
 #include "world/items/CollectableItemsFactory.h"
 #include "world/player/PlayerView.h"
@@ -21,6 +22,14 @@ protected:
         Set("SkipTutorial=true");
         UseLevel("test_levels/yard");
         EditBalance(&UseRoundNumbers);
+    }
+
+    /// Also a kill, when a game is running. The greeting windows are put away.
+    void Start() {
+        GameTest::Start();
+        Run(1);
+        Get<WindowsSystem>().CloseAllWindows();
+        Run(1);
     }
 
     /// The object at a path such as "Hall/Pad".
@@ -54,6 +63,7 @@ private:
         balance.SpendMoneyValue = 5; // a tenth of the price per step
         balance.PadPrices = {{1, 1, HALL_PRICE}, {1, 2, 10}, {1, 3, 5}, {1, 4, 5}};
         balance.RewardPointConfig.clear();
+        balance.Tasks.clear();
         for (BasePointConfig& point : balance.Points) {
             if (point.Type == PointType::BaseGenerator)
                 point.Levels = {{1, {{GameParamType::Timer, 0.2f}, {GameParamType::Capacity, STOCK}}}};
