@@ -63,7 +63,8 @@ private:
         balance.SpendMoneyValue = 5; // a tenth of the price per step
         balance.PadPrices = {{1, 1, HALL_PRICE}, {1, 2, 10}, {1, 3, 5}, {1, 4, 5}};
         balance.RewardPointConfig.clear();
-        balance.Tasks.clear();
+        for (TaskConfig& task : balance.Tasks)
+            task.Reward = {};
         for (BasePointConfig& point : balance.Points) {
             if (point.Type == PointType::BaseGenerator)
                 point.Levels = {{1, {{GameParamType::Timer, 0.2f}, {GameParamType::Capacity, STOCK}}}};

@@ -7,6 +7,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/assets/Fields.h"
 #include "engine/base/Log.h"
+#include "engine/render/CameraRig.h"
 #include "ui/skins/SkinsWindow.h"
 #include "world/player/PlayerInputSystem.h"
 #include "world/player/PlayerView.h"
@@ -69,7 +70,7 @@ bool SkinsPoint::OnOpenWindow() {
 void SkinsPoint::MoveCameraToPlayer() {
     const float time = Balance().TutorialCameraMoveConfig.CameraMoveTime;
     const Vec3 player = _playerView->Position();
-    Node& camera = _gameCamera->GetNode();
+    Node& camera = _gameCamera->VirtualCamera()->GetNode();
     tween::Move(camera, {player.x, CAMERA_HEIGHT, player.z - CAMERA_DISTANCE}, time).SetEase(Ease::Linear);
     tween::Rotate(camera, Euler(CAMERA_PITCH, 0, 0), time).SetEase(Ease::Linear);
 }
