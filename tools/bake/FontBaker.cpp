@@ -52,7 +52,7 @@ BakedAtlas BakeFont(const std::set<std::string>& characters, const Typefaces& fo
         }
     }
 
-    const Sheet sheet(fields, SHEET_WIDTH, 1);
+    const Sheet sheet(fields, SHEET_WIDTH, 2);
     size_t index = 0;
     for (auto& [character, glyph] : atlas.Glyphs)
         glyph.Uv = sheet.UvOf(index++);

@@ -21,11 +21,20 @@ Rect Grown(Rect rect, float by) {
 Rect FilledPart(Rect rect, FillMethod method, float amount) {
     const Vec2 empty = rect.Size() * (1 - amount);
     switch (method) {
-    case FillMethod::Right: rect.Max.x -= empty.x; break;
-    case FillMethod::Left: rect.Min.x += empty.x; break;
-    case FillMethod::Up: rect.Max.y -= empty.y; break;
-    case FillMethod::Down: rect.Min.y += empty.y; break;
-    case FillMethod::Radial: break;
+    case FillMethod::Right:
+        rect.Max.x -= empty.x;
+        break;
+    case FillMethod::Left:
+        rect.Min.x += empty.x;
+        break;
+    case FillMethod::Up:
+        rect.Max.y -= empty.y;
+        break;
+    case FillMethod::Down:
+        rect.Min.y += empty.y;
+        break;
+    case FillMethod::Radial:
+        break;
     }
     return rect;
 }
@@ -43,8 +52,12 @@ struct Box {
     UiQuad Quad(Color color, float gradient = 0) const {
         const Vec2 half = Area.Size() * 0.5f;
         const float radius = std::max(std::min({Radius, half.x, half.y}), 0.0f);
-        return {Grown(Area, Blur), Grown({-half, half}, Blur), color, Lerp(color, Color().WithAlpha(color.A), gradient),
-                Vec4(half, radius, Stroke), Vec3(static_cast<float>(UiBrush::Shape), Dash, Blur)};
+        return {Grown(Area, Blur),
+                Grown({-half, half}, Blur),
+                color,
+                Lerp(color, Color().WithAlpha(color.A), gradient),
+                Vec4(half, radius, Stroke),
+                Vec3(static_cast<float>(UiBrush::Shape), Dash, Blur)};
     }
 };
 
@@ -90,8 +103,12 @@ void Image::PaintBody(UiPainter& painter, Rect rect) const {
     const float inset = _dash > 0 ? 0 : _border / 2;
     Box body{Grown(rect, -inset), _radius - inset, 0, 0, _blur};
     if (_edge > 0) {
-        Draw(painter, body.Quad(color * EDGE_SHADE));
+        const UiQuad shade = body.Quad(color * EDGE_SHADE);
         body.Area.Min.y += _edge + inset;
+        // Any higher than the face's lower corners, it would only fringe the face.
+        const float top = std::min(body.Area.Min.y + body.Radius, body.Area.Center().y);
+        if (const std::optional<UiQuad> edge = shade.Cropped({shade.Area.Min, {shade.Area.Max.x, top + _blur}}))
+            Draw(painter, *edge);
     }
     Draw(painter, body.Quad(color, _gradient));
 }

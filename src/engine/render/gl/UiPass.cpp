@@ -73,10 +73,13 @@ float shapeCoverage(vec2 alongX, vec2 alongY) {
     return 1.0 - smoothstep(-soft, soft, outside);
 }
 
+// Four samples keep small print legible where the floor foreshortens it.
 float glyphCoverage(vec2 alongX, vec2 alongY) {
     float fieldPerPixel = 0.7 * length(vec4(alongX, alongY)) * float(textureSize(font, 0).x) * fieldPerTexel;
-    float field = textureLod(font, uv, 0.0).r;
-    return clamp((field - style.y) / min(fieldPerPixel, 2.0 * style.y) + 0.5, 0.0, 1.0);
+    vec2 a = 0.375 * alongX + 0.125 * alongY, b = 0.125 * alongX - 0.375 * alongY;
+    vec4 field = vec4(textureLod(font, uv + a, 0.0).r, textureLod(font, uv - a, 0.0).r,
+                      textureLod(font, uv + b, 0.0).r, textureLod(font, uv - b, 0.0).r);
+    return dot(clamp((field - style.y) / min(0.4 * fieldPerPixel, 2.0 * style.y) + 0.5, 0.0, 1.0), vec4(0.25));
 }
 
 void main() {
