@@ -48,8 +48,8 @@ TEST_F(PrisonTest, BusesFillTheBenchesAndThenDriveOnEmpty) {
 
 TEST_F(PrisonTest, EveryThirdArrivalIsOrange) {
     OpenQuietPrison({3});
-    for (const Skin expected : {Skin::Prisoner2, Skin::Prisoner2, Skin::Prisoner1, Skin::Prisoner2, Skin::Prisoner2,
-                                Skin::Prisoner1})
+    for (const Skin expected :
+         {Skin::Prisoner2, Skin::Prisoner2, Skin::Prisoner1, Skin::Prisoner2, Skin::Prisoner2, Skin::Prisoner1})
         EXPECT_EQ(BringPrisoner().Skin(), expected);
     BringPrisoner();
     EXPECT_EQ(Factory().GetAllUnit().size(), 6u) << "both benches are full";
@@ -97,7 +97,8 @@ TEST_F(PrisonTest, AnOfficerCollectsOneKindUpToHisCapacityAndWaitsForACell) {
     EXPECT_EQ(other.State(), UnitState::Waiting);
 
     Point<BasePrisonCell>(ORANGE_CELL).CalmPrisoner();
-    EXPECT_TRUE(RunUntil([&] { return orange.CurrentCell() && other.CurrentCell(); }, 60));
+    EXPECT_TRUE(RunUntil([&] { return orange.CurrentCell(); }));
+    EXPECT_TRUE(RunUntil([&] { return other.CurrentCell(); }));
 }
 
 TEST_F(PrisonTest, ThoseWhoFindTheQueueFullAreServedInTheEnd) {

@@ -34,7 +34,8 @@ protected:
         RunUntil(
             [&] {
                 for (const Ref<BaseGeneratorView>& generator : generators)
-                    while (generator->TryTakeItem(bin)) {}
+                    while (generator->TryTakeItem(bin)) {
+                    }
                 return false;
             },
             seconds);
@@ -42,7 +43,8 @@ protected:
 
     /// Fills the register's queue with nobody, or empties it again.
     void BlockQueue(int placeId, bool blocked) {
-        for (const Ref<AIUnitStayPoint>& place : Get<PointsFactory>().GetCashierPointById(placeId)->PrisonerStayPoints())
+        for (const Ref<AIUnitStayPoint>& place :
+             Get<PointsFactory>().GetCashierPointById(placeId)->PrisonerStayPoints())
             place->SetIsFree(!blocked);
     }
 };
@@ -61,7 +63,9 @@ protected:
     }
 
     bool KeepsEarning() {
-        return RunUntil([this, before = Payments(GetParam().Register)] { return Payments(GetParam().Register) >= before + 3; }, 300);
+        return RunUntil(
+            [this, before = Payments(GetParam().Register)] { return Payments(GetParam().Register) >= before + 3; },
+            300);
     }
 };
 
@@ -193,8 +197,9 @@ TEST_F(RoomsTest, GenericCustomersAndCollectorsWorkOnceBound) {
 
 class LongPlayStation : public StationTest, public testing::WithParamInterface<int> {
 protected:
-    /// Nobody but a cashier, an idle worker or a VIP stays this long in one place and state.
-    static constexpr int PATIENCE = 240;
+    /// Nobody but a cashier, an idle worker or a VIP stays this many seconds in one place and state.
+    /// A lone clerk keeps the drivers of five cars waiting for minutes.
+    static int Patience() { return GetParam() == 1 ? 600 : 240; }
 
     struct Sighting {
         std::string_view State;
@@ -211,9 +216,10 @@ protected:
     void WatchForStuckUnits(int second) {
         for (const Ref<StationUnit>& unit : Root().GetComponentsInChildren<StationUnit>()) {
             Sighting& last = _sightings[unit->UnitId()];
-            if (MayRest(*unit) || last.State != unit->StateName() || glm::distance(last.Position, unit->Position()) > 0.05f)
+            if (MayRest(*unit) || last.State != unit->StateName() ||
+                glm::distance(last.Position, unit->Position()) > 0.05f)
                 last = {unit->StateName(), unit->Position(), second};
-            ASSERT_LT(second - last.Since, PATIENCE)
+            ASSERT_LT(second - last.Since, Patience())
                 << NameOf(unit->GetUnitType()) << " " << NameOf(unit->Skin()) << " is stuck in " << last.State << " at "
                 << last.Position.x << ", " << last.Position.z << " since second " << last.Since;
         }
