@@ -151,6 +151,7 @@ TEST_F(SaveTest, EachLevelHasItsOwnSnapshotAndANewOneInheritsFlags) {
     Get<GameSystem>().ClearSoft();
     Get<GameSystem>().IncLevel();
     Get<LoadingSystem>().StartLoader(LoaderState::LevelLoading);
+    Get<SaveSystem>().Save(); // an autosave falling due in the same frame
     FinishLoading();
     Run(3.1f);
 

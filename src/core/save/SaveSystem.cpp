@@ -74,7 +74,7 @@ Snapshot& SaveSystem::Current() {
 }
 
 void SaveSystem::Save() {
-    if (_levels->CurrentLevel())
+    if (_levels->CurrentLevel() && !_game->GamePaused())
         Write();
 }
 

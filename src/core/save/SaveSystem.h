@@ -29,7 +29,7 @@ public:
     static constexpr std::string_view CORRUPT_KEY = "snapshot.corrupt";
 
     void Init();
-    /// Does nothing without a level, whose points would be stored as none.
+    /// Does nothing while loading or without a level: the points would not be those of the level number.
     void Save();
     void DeleteSave();
 
