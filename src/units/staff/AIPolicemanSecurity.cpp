@@ -49,7 +49,7 @@ void AIPolicemanSecurity::MakeFree() {
 
 void AIPolicemanSecurity::SetCurrentCriminal(Ref<AIUnit> unit) {
     if (_currentCriminal)
-        _currentCriminal->OnChangeOwner.Remove(this, &AIPolicemanSecurity::GoToSpawn);
+        _currentCriminal->OnChangeOwner.RemoveAll(this);
     _currentCriminal = std::move(unit);
 }
 
