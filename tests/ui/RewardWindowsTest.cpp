@@ -1,0 +1,228 @@
+#include "core/balance/BalanceConfig.h"
+#include "core/state/GameFlags.h"
+#include "core/state/GameSystem.h"
+#include "core/loading/LoadingSystem.h"
+#include "core/windows/WindowsSystem.h"
+#include "progression/offers/OfferSystem.h"
+#include "progression/ranks/RankSystem.h"
+#include "progression/skins/SkinSystem.h"
+#include "progression/offers/RewardOfferUISystem.h"
+#include "progression/offers/WorkerControlSystem.h"
+#include "progression/upgrades/UpgradePlayerSystem.h"
+#include "support/GameTest.h"
+#include "ui/levelup/LevelUpRewardWindow.h"
+#include "ui/rewards/DailyRewardsWindow.h"
+#include "ui/rewards/ReturnToGameWindow.h"
+#include "ui/rewards/RewardOfferWindow.h"
+#include "ui/skins/SkinsWindow.h"
+#include "ui/upgrades/UpgradePoliceWindow.h"
+#include "world/player/PlayerInputSystem.h"
+
+namespace sh {
+
+namespace {
+
+constexpr int DAILY_MONEY = 100;
+constexpr int OFFLINE_MONEY = 120;
+constexpr int CARD_MONEY = 30;
+
+/// A game that has just loaded, and so offers the first daily reward.
+class RewardWindowsTest : public GameTest, public Object {
+protected:
+    RewardWindowsTest() {
+        Set("SkipTutorial=true");
+        UseLevel("test_levels/bare");
+        StoreFlags({GameFlag::TutorialSaveStep10, GameFlag::Room2Opened});
+        EditBalance([](BalanceConfig& balance) {
+            balance.OfflineValue = 2;
+            balance.MinOfflineValue = 100;
+            balance.DailyRewards.front().Reward.Type = GameParamType::Soft;
+            balance.DailyRewards.front().Reward.Amount = DAILY_MONEY;
+            balance.LevelUpRewardConfig = {{}, {{.Type = GameParamType::Soft, .Value = CARD_MONEY, .IconToken = "Soft"}}};
+        });
+    }
+
+    void Begin() {
+        Start();
+        Run(1);
+        _startMoney = Soft();
+    }
+
+    void BeginAfterTwoHoursAway() {
+        Store().Set("LastPlayedTime", _platform.Clock.Now.AddHours(-2).ToString());
+        Begin();
+    }
+
+    template <class T>
+    void BeginWith(const Arguments& arguments = {}) {
+        Begin();
+        Get<WindowsSystem>().CloseAllWindows();
+        Run(1);
+        Get<WindowsSystem>().OpenWindow<T>(arguments);
+        Run(1);
+    }
+
+    int Earned() { return Soft() - _startMoney; }
+
+private:
+    int _startMoney = 0;
+};
+
+TEST_F(RewardWindowsTest, TheDailyRewardIsPaidOnceADayEvenIfTheGameIsKilledAtOnce) {
+    Begin();
+    TapButton("DailyRewardsWindow/Receive");
+    EXPECT_EQ(Earned(), DAILY_MONEY);
+    const int money = Soft();
+
+    Begin();
+    EXPECT_EQ(Soft(), money);
+    EXPECT_TRUE(Find<DailyRewardsWindow>().IsClosed());
+
+    _platform.Clock.Advance(DateTime::SECONDS_PER_DAY);
+    Begin();
+    EXPECT_TRUE(Find<DailyRewardsWindow>().IsOpened());
+    EXPECT_EQ(Param(GameParamType::DailyRewardCurrentDay), 2);
+}
+
+TEST_F(RewardWindowsTest, OfflineIncomeIsPaidOnceAndComesBeforeTheDailyReward) {
+    BeginAfterTwoHoursAway();
+    TapButton("ReturnToGameWindow/Collect");
+    Run(1);
+    EXPECT_EQ(Earned(), OFFLINE_MONEY);
+    EXPECT_TRUE(Find<DailyRewardsWindow>().IsOpened());
+
+    Begin();
+    EXPECT_TRUE(Find<ReturnToGameWindow>().IsClosed());
+}
+
+TEST_F(RewardWindowsTest, ClaimingFreeAndForAnAdAtOncePaysOneOfThem) {
+    BeginAfterTwoHoursAway();
+    for (const auto& [free, ad] : {std::pair{"Collect", "ReturnToGameWindow/Ad"}, {"Receive", "DailyRewardsWindow/Ad"}}) {
+        const Vec2 adButton = FindButton(ad).value();
+        Tap(FindButton(free).value());
+        Tap(adButton);
+        Run(0.5f);
+        WatchAd();
+        Run(1);
+    }
+    EXPECT_EQ(Earned(), OFFLINE_MONEY + DAILY_MONEY);
+}
+
+TEST_F(RewardWindowsTest, OnlyOneLevelUpCardIsFreeAndTheLastClosesTheWindow) {
+    BeginWith<LevelUpRewardWindow>();
+    EXPECT_FALSE(FindButton("LevelUpRewardWindow/Close"));
+    const Vec2 second = FindButton("Card2").value();
+    Tap(FindButton("Card1").value());
+    Tap(second);
+    Run(0.5f);
+    CloseAd();
+    Run(1);
+    EXPECT_EQ(Earned(), CARD_MONEY);
+    EXPECT_FALSE(Get<GameFlags>().Has(GameFlag::LevelUpRewardWindowOpen));
+
+    for (const char* card : {"Card2", "Card3"}) {
+        TapButton(card);
+        WatchAd();
+        Run(1.5f);
+    }
+    EXPECT_EQ(Earned(), 3 * CARD_MONEY);
+    EXPECT_TRUE(Find<LevelUpRewardWindow>().IsClosed());
+}
+
+TEST_F(RewardWindowsTest, ALevelUpWithoutCardsClosesItself) {
+    EditBalance([](BalanceConfig& balance) { balance.LevelUpRewardConfig = {}; });
+    BeginWith<LevelUpRewardWindow>();
+    EXPECT_TRUE(Find<LevelUpRewardWindow>().IsClosed());
+    EXPECT_FALSE(Get<GameFlags>().Has(GameFlag::LevelUpRewardWindowOpen));
+}
+
+TEST_F(RewardWindowsTest, AWorkerOfferOpenedFromTheHudIsForTheRoomOfItsRow) {
+    BeginWith<RewardOfferWindow>({RewardType::Default, false, PartTarget::Room4});
+    const RewardOfferConfig& offer = *Get<OfferSystem>().TryGetConfig(RewardType::Worker);
+    std::vector<PartTarget> rooms;
+    Get<OfferSystem>().OnStartOffer.Clear(); // the bare level has no place for a worker
+    Get<OfferSystem>().OnStartOffer.Add(this, [&](RewardType, PartTarget room) { rooms.push_back(room); });
+
+    Find<RewardOfferWindow>().Open({&offer, false});
+    Run(1);
+    TapButton("RewardOfferWindow/Close");
+    Run(1);
+    TapButton("Offers");
+    Run(1);
+    TapButton("RewardOfferWindow/Ad");
+    WatchAd();
+    Run(1);
+    EXPECT_EQ(rooms, std::vector{offer.RoomType});
+    EXPECT_FALSE(FindButton("Offers"));
+    EXPECT_FALSE(Get<PlayerInputSystem>().IsBlocked());
+}
+
+enum class AdOutcome { Watched, ClosedEarly, NotReady };
+
+class RewardedAdTest : public RewardWindowsTest, public testing::WithParamInterface<AdOutcome> {
+protected:
+    RewardedAdTest() { _options.AdsAvailable = GetParam() != AdOutcome::NotReady; }
+
+    /// `received` must grow by `reward` for a watched ad. Otherwise it stays, and the button can be tried again.
+    void ExpectAdPays(std::string_view button, int reward, const std::function<int()>& received) {
+        const int before = received();
+        TapButton(button);
+        if (GetParam() == AdOutcome::Watched)
+            WatchAd();
+        else if (GetParam() == AdOutcome::ClosedEarly)
+            CloseAd();
+        Run(2);
+
+        const bool watched = GetParam() == AdOutcome::Watched;
+        EXPECT_EQ(received() - before, watched ? reward : 0);
+        EXPECT_TRUE(watched || FindButton(button));
+    }
+
+    void ExpectAdPaysMoney(std::string_view button, int amount) {
+        ExpectAdPays(button, amount, [this] { return Soft(); });
+    }
+};
+
+TEST_P(RewardedAdTest, DoublesTheDailyReward) {
+    Begin();
+    ExpectAdPaysMoney("DailyRewardsWindow/Ad", 2 * DAILY_MONEY);
+}
+
+TEST_P(RewardedAdTest, DoublesTheOfflineIncome) {
+    BeginAfterTwoHoursAway();
+    ExpectAdPaysMoney("ReturnToGameWindow/Ad", 2 * OFFLINE_MONEY);
+}
+
+TEST_P(RewardedAdTest, BuysASecondCard) {
+    BeginWith<LevelUpRewardWindow>();
+    TapButton("Card1");
+    Run(1);
+    ExpectAdPaysMoney("Card2", CARD_MONEY);
+}
+
+TEST_P(RewardedAdTest, BuysAnUpgrade) {
+    BeginWith<UpgradePoliceWindow>({0});
+    ExpectAdPays("PlayerSpeed/Ad", 1, [this] { return Get<UpgradePlayerSystem>().GetLevel(GameParamType::PlayerSpeed); });
+    EXPECT_EQ(Earned(), 0);
+}
+
+TEST_P(RewardedAdTest, BuysASkin) {
+    EditBalance([](BalanceConfig& balance) { balance.SkinsConfig.Data.at(1).AdsPrice = 1; });
+    BeginWith<SkinsWindow>();
+    TapButton("Skin1");
+    ExpectAdPays("SkinsWindow/Ad", 1, [this] { return Get<SkinSystem>().SelectedSkinId(); });
+}
+
+TEST_P(RewardedAdTest, GrantsAnOffer) {
+    BeginWith<RewardOfferWindow>({RewardType::Vehicle});
+    int granted = 0;
+    Get<OfferSystem>().OnStartRepeatableOffer.Add(this, [&] { ++granted; });
+    ExpectAdPays("RewardOfferWindow/Ad", 1, [&] { return granted; });
+}
+
+INSTANTIATE_TEST_SUITE_P(, RewardedAdTest, testing::ValuesIn(EnumValues<AdOutcome>()),
+                         [](const auto& test) { return std::string(NameOf(test.param)); });
+
+} // namespace
+
+} // namespace sh

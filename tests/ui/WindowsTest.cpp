@@ -1,0 +1,182 @@
+#include <gmock/gmock.h>
+
+#include "core/balance/BalanceConfig.h"
+#include "core/windows/CloseWindowButton.h"
+#include "core/state/GameFlags.h"
+#include "core/state/GameSystem.h"
+#include "core/level/LevelSystem.h"
+#include "core/loading/LoadingSystem.h"
+#include "core/windows/WindowsSystem.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "progression/tasks/GameTask.h"
+#include "progression/tasks/TaskSystem.h"
+#include "progression/upgrades/UpgradePlayerSystem.h"
+#include "support/GameTest.h"
+#include "ui/flow/NextLevelWindow.h"
+#include "ui/hud/GameWindow.h"
+#include "ui/rewards/RewardAnimalWindow.h"
+#include "ui/rewards/RewardWindow.h"
+#include "ui/rewards/SwatWindow.h"
+#include "ui/settings/RateGameWindow.h"
+#include "ui/settings/SettingsWindow.h"
+#include "ui/tasks/TaskListWindow.h"
+#include "ui/upgrades/UiUpgradeIndicator.h"
+#include "ui/upgrades/UpgradePoliceWindow.h"
+#include "ui/levelup/LevelUpRewardWindow.h"
+#include "ui/flow/VictoryWindow.h"
+#include "world/player/PlayerInputSystem.h"
+#include "engine/ui/Image.h"
+
+namespace sh {
+
+namespace {
+
+class WindowsTest : public GameTest, public Object {
+protected:
+    void SetUp() override {
+        Set("SkipTutorial=true");
+        UseLevel("test_levels/bare");
+        Start();
+        Windows().CloseAllWindows();
+        Run(1);
+    }
+
+    WindowsSystem& Windows() { return Get<WindowsSystem>(); }
+
+    template <class T>
+    void Open(const Arguments& arguments = {}) {
+        Windows().OpenWindow<T>(arguments);
+        Run(1);
+    }
+
+    void SetMoney(int amount) { Get<GameSystem>().AddCurrency(GameParamType::Soft, amount - Soft()); }
+
+    /// Both go down before either answers.
+    void TapBoth(std::string_view first, std::string_view second) {
+        const Vec2 other = FindButton(second).value();
+        Tap(FindButton(first).value());
+        Tap(other);
+        Run(1);
+    }
+
+    std::string TextOf(std::string_view path) { return Root().FindDescendant(path)->GetComponent<Text>()->GetText(); }
+};
+
+TEST_F(WindowsTest, QueuedWindowsTakeTurnsAndKeepTheirFirstArguments) {
+    Open<SettingsWindow>();
+    Open<SwatWindow>(); // refuses: there is no mission
+    Open<VictoryWindow>({70});
+    Open<VictoryWindow>({80});
+    EXPECT_TRUE(Find<VictoryWindow>().IsClosed());
+
+    Tap({270, 900});
+    EXPECT_TRUE(RunUntil([&] { return Find<SettingsWindow>().IsClosed(); }, 1)) << "a tap beside it closes it";
+    EXPECT_FALSE(Windows().OpenWindow<RateGameWindow>()) << "between two windows";
+    EXPECT_TRUE(RunUntil([&] { return Find<VictoryWindow>().IsOpened(); }, 2));
+    EXPECT_EQ(TextOf("VictoryWindow/Caption"), "+70");
+}
+
+TEST_F(WindowsTest, ALevelChangeBetweenTwoWindowsDoesNotBlockOpenings) {
+    Open<SettingsWindow>();
+    Open<VictoryWindow>();
+    Find<SettingsWindow>().Close();
+    Run(0.15f);
+    Windows().CloseWindow<VictoryWindow>();
+    Get<LevelSystem>().LoadNextLevel();
+    Run(1);
+    EXPECT_TRUE(Windows().OpenWindow<GameWindow>());
+}
+
+TEST_F(WindowsTest, ClosingAllWindowsStopsAtTheLevelUpAndFreesThePlayer) {
+    Open<NextLevelWindow>();
+    Open<LevelUpRewardWindow>();
+    ASSERT_TRUE(Get<PlayerInputSystem>().IsBlocked());
+    Windows().CloseAllWindows();
+    Run(1);
+    Windows().ClearWindows();
+    Run(1);
+    EXPECT_FALSE(Get<PlayerInputSystem>().IsBlocked());
+    EXPECT_TRUE(Find<LevelUpRewardWindow>().IsOpened());
+}
+
+TEST_F(WindowsTest, TwoQuickPurchasesDoNotOverspend) {
+    auto& upgrades = Get<UpgradePlayerSystem>();
+    const int speedPrice = upgrades.GetPrice(GameParamType::PlayerSpeed);
+    const int money = std::max(speedPrice, upgrades.GetPrice(GameParamType::ItemCapacity));
+    SetMoney(money);
+    Open<UpgradePoliceWindow>({0});
+
+    TapBoth("PlayerSpeed/Buy", "ItemCapacity/Buy");
+    EXPECT_EQ(Soft(), money - speedPrice);
+    EXPECT_EQ(upgrades.GetLevel(GameParamType::PlayerSpeed), 2);
+    EXPECT_EQ(upgrades.GetLevel(GameParamType::ItemCapacity), 1);
+    EXPECT_FALSE(FindButton("ItemCapacity/Buy"));
+}
+
+TEST_F(WindowsTest, ARowIsBoughtToItsTopAndItsPipsStartAgainWithTheRoom) {
+    const auto filledPips = [&] {
+        const auto pips = Root().FindDescendant("Room2Income/Pips")->GetComponentsInChildren<Image>();
+        return CountIf(pips, [&](const Image* pip) { return pip->GetColor() == pips[0]->GetColor(); });
+    };
+    SetMoney(9'000'000);
+    Open<UpgradePoliceWindow>({2});
+    while (FindButton("Room2Income/Buy"))
+        TapButton("Room2Income/Buy");
+    Run(1);
+    EXPECT_EQ(TextOf("Room2Income/Buy/Label"), "MAX");
+    EXPECT_FALSE(FindButton("Room2Income/Ad"));
+    EXPECT_EQ(filledPips(), Get<UpgradePlayerSystem>().GetMaxLevel(GameParamType::Room2Income));
+
+    TapButton("UpgradePoliceWindow/Close");
+    Run(1);
+    Get<UpgradePlayerSystem>().NewLevelResetParams();
+    Open<UpgradePoliceWindow>({2});
+    EXPECT_EQ(filledPips(), 1);
+}
+
+TEST_F(WindowsTest, APopUpRunsOneOfItsTwoChoices) {
+    std::string choices;
+    const auto note = [&](char choice) { return Action(this, [&choices, choice] { choices += choice; }); };
+    RewardWindowData data;
+    data.Placement = AdPlacement::RewardPoint;
+    data.GetRewardCallback = note('g');
+    data.GetAdRewardCallback = note('a');
+    Open<RewardWindow>({data});
+    Run(Balance().RewardCaseConfig.NoThanksTime);
+    TapBoth("RewardWindow/Get", "RewardWindow/Ad");
+    EXPECT_EQ(choices, "g");
+
+    const RewardAnimalWindowData animal{60, note('r'), note('a')};
+    Open<RewardAnimalWindow>({animal});
+    TapBoth("RewardAnimalWindow/Ad", "RewardAnimalWindow/Close");
+    Open<RewardAnimalWindow>({animal});
+    TapButton("RewardAnimalWindow/Close");
+    EXPECT_EQ(choices, "gar") << "closing declines the animal";
+}
+
+TEST_F(WindowsTest, EachCompletedTaskIsPaidOnceAndReplacedInTheList) {
+    Get<GameFlags>().Set(GameFlag::FirstTask);
+    Run(3);
+    const auto tasks = Get<TaskSystem>().GetTasksForUI();
+    const int expected = Soft() + static_cast<int>(tasks[0]->Config().Reward.Amount + tasks[1]->Config().Reward.Amount);
+    tasks[0]->Increment(tasks[0]->NeedCount());
+    Run(0.2f);
+    tasks[1]->Increment(tasks[1]->NeedCount());
+    Run(5);
+    EXPECT_EQ(Soft(), expected);
+    EXPECT_EQ(TextOf("TaskListWindow/TaskItemUI/Name"), Get<TaskSystem>().GetTaskForUI()->GetTaskText());
+}
+
+TEST_F(WindowsTest, TheMoneyCounterIsNoButton) {
+    SetMoney(12);
+    Tap(Get<Screen>().CanvasToPixel(RectTransform::Of(*Root().FindDescendant("GameWindow/Soft")).WorldRect().Center()));
+    Run(1);
+    EXPECT_EQ(TextOf("GameWindow/Soft/Amount"), "12");
+}
+
+} // namespace
+
+} // namespace sh
