@@ -2,6 +2,8 @@
 
 #include "core/SceneData.h"
 #include "core/level/LevelSystem.h"
+#include "core/state/GameFlags.h"
+#include "progression/tasks/GameTask.h"
 #include "core/windows/WindowsSystem.h"
 #include "progression/tasks/TaskSystem.h"
 #include "progression/tutorial/TutorialArrow.h"
@@ -29,6 +31,31 @@ void TaskUISystem::TaskFinished(GameTask& task) {
     _task->Show();
     _task->SetTask(task);
     _task->Redraw();
+}
+
+void TaskUISystem::OnTasksUpdate() {
+    if (!_flags->Has(GameFlag::FirstTask) && !_flags->Has(GameFlag::TutorialFinished))
+        return _flags->FlagChange.Add(this, &TaskUISystem::OnFlagChange);
+    _flags->Set(GameFlag::FirstTask);
+    GetTask();
+}
+
+void TaskUISystem::OnFlagChange(GameFlag flag, bool) {
+    if (flag != GameFlag::FirstTask)
+        return;
+    _flags->FlagChange.Remove(this, &TaskUISystem::OnFlagChange);
+    GetTask();
+}
+
+void TaskUISystem::GetTask() {
+    const Ref<GameTask> task = _tasks->GetTaskForUI();
+    if (!task)
+        return _task->Hide();
+    _task->SetTask(*task);
+    _task->Show();
+    // The claim is left to TaskFinished, so that the task is paid only once.
+    task->OnUpdate.Add(_task.Get(), &TaskListItem::UpdateProgress);
+    task->OnCompleted.Add(this, &TaskUISystem::HideSoftTutorial);
 }
 
 void TaskUISystem::ShowSoftTutorial() {
