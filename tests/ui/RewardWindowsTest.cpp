@@ -1,13 +1,10 @@
 #include "core/balance/BalanceConfig.h"
 #include "core/state/GameFlags.h"
 #include "core/state/GameSystem.h"
-#include "core/loading/LoadingSystem.h"
 #include "core/windows/WindowsSystem.h"
 #include "progression/offers/OfferSystem.h"
-#include "progression/ranks/RankSystem.h"
 #include "progression/skins/SkinSystem.h"
 #include "progression/offers/RewardOfferUISystem.h"
-#include "progression/offers/WorkerControlSystem.h"
 #include "progression/upgrades/UpgradePlayerSystem.h"
 #include "support/GameTest.h"
 #include "ui/levelup/LevelUpRewardWindow.h"
@@ -34,6 +31,8 @@ protected:
         UseLevel("test_levels/bare");
         StoreFlags({GameFlag::TutorialSaveStep10, GameFlag::Room2Opened});
         EditBalance([](BalanceConfig& balance) {
+            for (TaskConfig& task : balance.Tasks)
+                task.Reward.Amount = 0; // the bare level meets some of them at once
             balance.OfflineValue = 2;
             balance.MinOfflineValue = 100;
             balance.DailyRewards.front().Reward.Type = GameParamType::Soft;

@@ -1,11 +1,8 @@
-#include <gmock/gmock.h>
-
 #include "core/balance/BalanceConfig.h"
 #include "core/windows/CloseWindowButton.h"
 #include "core/state/GameFlags.h"
 #include "core/state/GameSystem.h"
 #include "core/level/LevelSystem.h"
-#include "core/loading/LoadingSystem.h"
 #include "core/windows/WindowsSystem.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
@@ -28,6 +25,7 @@
 #include "ui/levelup/LevelUpRewardWindow.h"
 #include "ui/flow/VictoryWindow.h"
 #include "world/player/PlayerInputSystem.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
 namespace sh {
@@ -41,7 +39,7 @@ protected:
         UseLevel("test_levels/bare");
         Start();
         Windows().CloseAllWindows();
-        Run(1);
+        Run(5); // the tasks that the bare level meets at once are paid by then
     }
 
     WindowsSystem& Windows() { return Get<WindowsSystem>(); }
@@ -168,6 +166,29 @@ TEST_F(WindowsTest, EachCompletedTaskIsPaidOnceAndReplacedInTheList) {
     Run(5);
     EXPECT_EQ(Soft(), expected);
     EXPECT_EQ(TextOf("TaskListWindow/TaskItemUI/Name"), Get<TaskSystem>().GetTaskForUI()->GetTaskText());
+}
+
+TEST_F(WindowsTest, EveryButtonFitsAThumbAndIsClearOfTheNotchAndTheBanner) {
+    constexpr float THUMB = 119.5f;
+    constexpr float BANNER = 150;
+    Open<UpgradePoliceWindow>({5}); // as many rows as any tab
+    for (const auto& window : Windows().AllWindows())
+        window->SetActive(true);
+
+    for (const auto& [size, notch] : {std::pair{Vec2(360, 840), 44.0f}, {{540, 960}, 0}, {{768, 1024}, 24}}) {
+        Get<Screen>().Resize(size, {.Top = notch, .Bottom = notch});
+        Run(0.2f);
+        Rect room = Get<Screen>().SafeArea();
+        room.Min.y += BANNER;
+        for (const auto& button : Root().FindDescendant("Canvas/Windows")->GetComponentsInChildren<Button>()) {
+            const Node& node = button->GetNode();
+            if (node.Name() == "Back" || node.WorldScale().x == 0)
+                continue;
+            const Rect rect = RectTransform::Of(button->GetNode()).WorldRect();
+            EXPECT_GE(std::min(rect.Size().x, rect.Size().y), THUMB) << node.Path();
+            EXPECT_TRUE(room.Contains(rect.Min) && room.Contains(rect.Max)) << node.Path() << " at " << size.y;
+        }
+    }
 }
 
 TEST_F(WindowsTest, TheMoneyCounterIsNoButton) {
