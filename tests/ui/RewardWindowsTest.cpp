@@ -3,8 +3,8 @@
 #include "core/state/GameSystem.h"
 #include "core/windows/WindowsSystem.h"
 #include "progression/offers/OfferSystem.h"
-#include "progression/skins/SkinSystem.h"
 #include "progression/offers/RewardOfferUISystem.h"
+#include "progression/skins/SkinSystem.h"
 #include "progression/upgrades/UpgradePlayerSystem.h"
 #include "support/GameTest.h"
 #include "ui/levelup/LevelUpRewardWindow.h"
@@ -29,15 +29,15 @@ protected:
     RewardWindowsTest() {
         Set("SkipTutorial=true");
         UseLevel("test_levels/bare");
+        HoldTasks();
         StoreFlags({GameFlag::TutorialSaveStep10, GameFlag::Room2Opened});
         EditBalance([](BalanceConfig& balance) {
-            for (TaskConfig& task : balance.Tasks)
-                task.Reward.Amount = 0; // the bare level meets some of them at once
             balance.OfflineValue = 2;
             balance.MinOfflineValue = 100;
             balance.DailyRewards.front().Reward.Type = GameParamType::Soft;
             balance.DailyRewards.front().Reward.Amount = DAILY_MONEY;
-            balance.LevelUpRewardConfig = {{}, {{.Type = GameParamType::Soft, .Value = CARD_MONEY, .IconToken = "Soft"}}};
+            balance.LevelUpRewardConfig = {{},
+                                           {{.Type = GameParamType::Soft, .Value = CARD_MONEY, .IconToken = "Soft"}}};
         });
     }
 
@@ -96,7 +96,8 @@ TEST_F(RewardWindowsTest, OfflineIncomeIsPaidOnceAndComesBeforeTheDailyReward) {
 
 TEST_F(RewardWindowsTest, ClaimingFreeAndForAnAdAtOncePaysOneOfThem) {
     BeginAfterTwoHoursAway();
-    for (const auto& [free, ad] : {std::pair{"Collect", "ReturnToGameWindow/Ad"}, {"Receive", "DailyRewardsWindow/Ad"}}) {
+    for (const auto& [free, ad] :
+         {std::pair{"Collect", "ReturnToGameWindow/Ad"}, {"Receive", "DailyRewardsWindow/Ad"}}) {
         const Vec2 adButton = FindButton(ad).value();
         Tap(FindButton(free).value());
         Tap(adButton);
@@ -201,7 +202,8 @@ TEST_P(RewardedAdTest, BuysASecondCard) {
 
 TEST_P(RewardedAdTest, BuysAnUpgrade) {
     BeginWith<UpgradePoliceWindow>({0});
-    ExpectAdPays("PlayerSpeed/Ad", 1, [this] { return Get<UpgradePlayerSystem>().GetLevel(GameParamType::PlayerSpeed); });
+    ExpectAdPays("PlayerSpeed/Ad", 1,
+                 [this] { return Get<UpgradePlayerSystem>().GetLevel(GameParamType::PlayerSpeed); });
     EXPECT_EQ(Earned(), 0);
 }
 

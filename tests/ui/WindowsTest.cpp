@@ -1,10 +1,12 @@
 #include "core/balance/BalanceConfig.h"
-#include "core/windows/CloseWindowButton.h"
+#include "core/level/LevelSystem.h"
 #include "core/state/GameFlags.h"
 #include "core/state/GameSystem.h"
-#include "core/level/LevelSystem.h"
+#include "core/windows/CloseWindowButton.h"
 #include "core/windows/WindowsSystem.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -13,20 +15,19 @@
 #include "progression/upgrades/UpgradePlayerSystem.h"
 #include "support/GameTest.h"
 #include "ui/flow/NextLevelWindow.h"
+#include "ui/flow/VictoryWindow.h"
 #include "ui/hud/GameWindow.h"
+#include "ui/levelup/LevelUpRewardWindow.h"
 #include "ui/rewards/RewardAnimalWindow.h"
 #include "ui/rewards/RewardWindow.h"
 #include "ui/rewards/SwatWindow.h"
 #include "ui/settings/RateGameWindow.h"
 #include "ui/settings/SettingsWindow.h"
+#include "ui/skins/SkinsWindow.h"
 #include "ui/tasks/TaskListWindow.h"
 #include "ui/upgrades/UiUpgradeIndicator.h"
 #include "ui/upgrades/UpgradePoliceWindow.h"
-#include "ui/levelup/LevelUpRewardWindow.h"
-#include "ui/flow/VictoryWindow.h"
 #include "world/player/PlayerInputSystem.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 
 namespace sh {
 
@@ -172,12 +173,16 @@ TEST_F(WindowsTest, EveryButtonFitsAThumbAndIsClearOfTheNotchAndTheBanner) {
     constexpr float THUMB = 119.5f;
     constexpr float BANNER = 150;
     Open<UpgradePoliceWindow>({5}); // as many rows as any tab
-    for (const auto& window : Windows().AllWindows())
+    Find<SkinsWindow>().Open({});
+    for (const auto& window : Windows().AllWindows()) {
         window->SetActive(true);
+        if (const Ref<Node> panel = window->GetNode().FindChild(BaseWindow::INNER_WINDOW))
+            panel->SetLocalScale(1);
+    }
 
     for (const auto& [size, notch] : {std::pair{Vec2(360, 840), 44.0f}, {{540, 960}, 0}, {{768, 1024}, 24}}) {
         Get<Screen>().Resize(size, {.Top = notch, .Bottom = notch});
-        Run(0.2f);
+        Run(0.5f);
         Rect room = Get<Screen>().SafeArea();
         room.Min.y += BANNER;
         for (const auto& button : Root().FindDescendant("Canvas/Windows")->GetComponentsInChildren<Button>()) {
