@@ -7,6 +7,7 @@
 #include "core/windows/WindowBack.h"
 #include "core/windows/WindowsSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "playtest/Session.h"
 #include "playtest/Thumb.h"
@@ -41,9 +42,13 @@ bool Is(const ButtonOnScreen& button) {
     return button.Target->GetNode().GetComponent<T>();
 }
 
+/// Whatever the class of the button, it carries the ad mark.
 bool ShowsAnAd(const ButtonOnScreen& button) {
-    const auto hasAdMark = [](const Ref<Node>& node) { return node && node->ActiveInHierarchy(); };
-    return Is<AdBaseButton>(button) || hasAdMark(button.Target->GetNode().FindDescendant("Ad"));
+    const Node& node = button.Target->GetNode();
+    const auto hasMark = [](const Ref<Text>& text) { return text->GetText().find("name=Ad>") != std::string::npos; };
+    const Ref<Node> badge = node.FindDescendant("Ad");
+    return Is<AdBaseButton>(button) || (badge && badge->ActiveInHierarchy()) ||
+           AnyOf(node.GetComponentsInChildren<Text>(), hasMark);
 }
 
 bool BelongsToAWindow(const ButtonOnScreen& button) {
@@ -109,15 +114,16 @@ const ButtonOnScreen* WindowTapper::Choose(const Buttons& buttons, BaseWindow& w
         if (const ButtonOnScreen* buy = row ? ButtonIn(plain, row->GetNode()) : nullptr)
             return ButtonIn(buttons, buy->Target->GetNode());
     }
-    // The tutorial's case and VIP come without an ad.
-    if (const auto* reward = dynamic_cast<const RewardWindow*>(&window);
-        reward && _session.Get<TutorialSystem>().IsPlaying()) {
+    if (const auto* reward = dynamic_cast<const RewardWindow*>(&window)) {
+        // The tutorial's case and VIP come without an ad. Otherwise the plain choice is worth the wait for it.
         const TutorialStepAction step = _session.Get<TutorialSystem>().CurrentAction();
-        if (step == TutorialStepAction::TakeRewardCase || step == TutorialStepAction::SpawnVipPrisonerDelay)
-            return ButtonIn(buttons, reward->AdButton()->GetNode());
+        const bool isGift =
+            step == TutorialStepAction::TakeRewardCase || step == TutorialStepAction::SpawnVipPrisonerDelay;
+        if (const Ref<BaseButton> wanted = isGift ? reward->AdButton() : reward->GetButton(); wanted->IsRunning())
+            return ButtonIn(buttons, wanted->GetNode());
     }
 
-    const bool givesSomething = IsOneOf<DailyRewardsWindow, ReturnToGameWindow, RewardWindow, SwatWindow>(window) ||
+    const bool givesSomething = IsOneOf<DailyRewardsWindow, ReturnToGameWindow, SwatWindow>(window) ||
                                 window.GetNode().GetComponentInChildren<LevelUpRewardWindowItem>();
     const ButtonOnScreen* plain = FindIf(buttons, IsPlain);
     const ButtonOnScreen* close = FindIf(buttons, Closes);
