@@ -9,6 +9,7 @@
 #include "ui/rewards/RewardOfferWindow.h"
 #include "ui/rewards/RewardWindow.h"
 #include "ui/skins/SkinsWindow.h"
+#include "ui/upgrades/UpgradePointWindow.h"
 #include "world/YardTest.h"
 #include "world/areas/NewAreaPoint.h"
 #include "world/garage/SWATPoint.h"
@@ -56,10 +57,10 @@ TEST_F(BuyingTest, APriceIsPaidInStepsThatNeverOverpay) {
         std::vector<int> Steps;
     };
     const Case cases[] = {
-        {3, 5, 9, {1, 1, 1}},                       // cheap: one at a time
-        {125, 15, 200, {38, 38, 38, 11}},           // a share, and then the rest
-        {1000, 5, 137, {100, 37}},                  // what he has left
-        {21, 0.5f, 3, {1, 1, 1}},                   // a share that rounds to nothing
+        {3, 5, 9, {1, 1, 1}},             // cheap: one at a time
+        {125, 15, 200, {38, 38, 38, 11}}, // a share, and then the rest
+        {1000, 5, 137, {100, 37}},        // what he has left
+        {21, 0.5f, 3, {1, 1, 1}},         // a share that rounds to nothing
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.Price);
@@ -171,6 +172,47 @@ TEST_F(BuyingTest, AnUpgradePadTakesOneLevelPerVisitAndGoesAtItsLast) {
     EXPECT_FALSE(IsShown("Statue"));
 }
 
+TEST_F(BuyingTest, PlainPadsSwitchWhatTheySellOnAndRestoreIt) {
+    PutAsset("test_levels/shop", R"({"template": "test_levels/bare", "children": [
+      {"name": "Desk", "position": [3, 0, 0], "BuyPointView": {"globalId": 3, "interactiveView": "Pad", "storageView": "Storage"},
+       "children": [{"name": "Pad", "template": "templates/pads/buy"},
+                    {"name": "Register", "template": "templates/points/register", "position": [0, 0, 3]}]},
+      {"name": "Patio", "position": [-3, 0, 0],
+       "NewAreaView": {"globalId": 4, "interactiveView": "Pad", "storageView": "Storage", "body": "Tiles", "preBuy": "Weeds"},
+       "children": [{"name": "Pad", "template": "templates/pads/buy"}, {"name": "Tiles"}, {"name": "Weeds"}]}]})");
+    UseLevel("test_levels/shop");
+    Start();
+    EXPECT_EQ(PriceOn("Desk"), "Buy5<sprite name=Soft>");
+    EXPECT_FALSE(IsShown("Register") || IsShown("Tiles"));
+    Buy("Desk", 5);
+    Buy("Patio", 5);
+    for (int session = 0; session < 2; ++session) {
+        EXPECT_TRUE(IsShown("Register") && IsShown("Tiles"));
+        EXPECT_FALSE(IsShown("Desk/Pad") || IsShown("Weeds"));
+        Run(3);
+        Start();
+    }
+}
+
+TEST_F(BuyingTest, TheBusStopOpensItsWindowOncePerVisit) {
+    PutAsset("test_levels/street", R"({"template": "test_levels/bare", "children": [
+      {"name": "BusStop", "template": "templates/points/bus_stop", "position": [3, 0, 0]},
+      {"name": "Line", "template": "templates/units/bus_line", "with": {"activationPoint": "BusStop"}}]})");
+    UseLevel("test_levels/street");
+    StoreFlags({GameFlag::TutorialSaveStep3});
+    Start();
+    EXPECT_TRUE(IsShown("Shelter")) << "past the tutorial's first step the stop counts as bought";
+    UpgradePointWindow& window = GetWindow<UpgradePointWindow>();
+    for (int visit = 0; visit < 2; ++visit) {
+        StandOn("UpgradePad", 1.5f);
+        EXPECT_TRUE(window.IsOpened());
+        window.Close();
+        Run(2);
+        EXPECT_TRUE(window.IsClosed());
+        StepAside();
+    }
+}
+
 TEST_F(BuyingTest, TheCashMachinePaysWhatItGatheredAndWhenFullOffersMoreForAnAd) {
     BuyTheHall();
     Buy("Till", 5);
@@ -207,7 +249,10 @@ TEST_F(BuyingTest, ASwatMissionLeavesAnUnboughtPadAloneAndIsSuppliedOnceItIsBoug
     for (int trip = 0; trip < 12 && swat.IsAvailable(); ++trip) {
         const GameParamType wanted = swat.RequiredResources().front();
         StandOn("Bin/Pad", 0.6f);
-        StandOn(wanted == GameParamType::Res1 ? "Cuffs/Pad" : wanted == GameParamType::Res2 ? "Radios/Pad" : "Shields/Pad", 1.2f);
+        StandOn(wanted == GameParamType::Res1   ? "Cuffs/Pad"
+                : wanted == GameParamType::Res2 ? "Radios/Pad"
+                                                : "Shields/Pad",
+                1.2f);
         StandOn("Swat/Pad", 1.5f);
     }
     ASSERT_TRUE(missions.CurrentMission()->IsComplete());
