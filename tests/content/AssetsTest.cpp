@@ -6,6 +6,7 @@
 #include "engine/assets/Templates.h"
 #include "engine/base/Lists.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 #include "support/GameTest.h"
 
 namespace sh {
@@ -158,6 +159,15 @@ TEST_F(AssetsTest, EverySpriteThatTheCodeAsksForExists) {
     for (const LevelUpRewardItemDataWithLevel& rank : Balance().LevelUpRewardConfig.ConcreteRewardsData)
         for (const LevelUpRewardItemData& card : rank.Data)
             ExpectSprite(card.IconToken);
+}
+
+TEST_F(AssetsTest, TheAtlasesHaveWhatEveryTextShows) {
+    FinishLoading();
+    const auto texts = Root().GetComponentsInChildren<Text>(Inactive::Include);
+    EXPECT_FALSE(texts.empty());
+    for (const Ref<Text>& text : texts)
+        text->Check();
+    EXPECT_THAT(_errors.Take(), testing::IsEmpty());
 }
 
 TEST_F(AssetsTest, EveryTokenHasItsText) {

@@ -17,6 +17,8 @@ namespace sh {
 namespace {
 
 constexpr float FRAME = 1.0f / 60;
+/// As in templates/core/game_camera.
+constexpr float PLAY_FIELD_OF_VIEW = 70;
 constexpr float FRAMING_FIELD_OF_VIEW = 24;
 constexpr float FRAMING_MARGIN = 1.12f;
 /// Room for what bounds at rest do not show: poses and particles.
@@ -142,6 +144,7 @@ void Studio::Aim() {
         Node& player = _subject->CreateChild("Player");
         player.SetPosition(Unflat(*_options.Player));
         CameraRig& rig = *node.GetComponent<CameraRig>();
+        rig.SetFieldOfView(PLAY_FIELD_OF_VIEW);
         rig.SetFollow(&player);
         rig.SetLookAt(&player);
         rig.Snap();
