@@ -1,11 +1,18 @@
+#include <set>
+
 #include "core/balance/BalanceConfig.h"
 #include "core/state/GameFlags.h"
 #include "core/state/GameSystem.h"
 #include "core/windows/WindowsSystem.h"
 #include "progression/offers/OfferSystem.h"
 #include "progression/offers/RewardOfferUISystem.h"
+#include "progression/rewards/RewardCase.h"
+#include "progression/rewards/RewardFactory.h"
 #include "progression/skins/SkinSystem.h"
+#include "progression/swat/SWATMissionsSystem.h"
 #include "progression/upgrades/UpgradePlayerSystem.h"
+#include "services/boosts/Boost.h"
+#include "services/boosts/BoostSystem.h"
 #include "support/GameTest.h"
 #include "ui/levelup/LevelUpRewardWindow.h"
 #include "ui/rewards/DailyRewardsWindow.h"
@@ -14,6 +21,7 @@
 #include "ui/skins/SkinsWindow.h"
 #include "ui/upgrades/UpgradePoliceWindow.h"
 #include "world/player/PlayerInputSystem.h"
+#include "world/player/PlayerView.h"
 
 namespace sh {
 
@@ -52,11 +60,15 @@ protected:
         Begin();
     }
 
-    template <class T>
-    void BeginWith(const Arguments& arguments = {}) {
+    void BeginWithNoWindow() {
         Begin();
         Get<WindowsSystem>().CloseAllWindows();
         Run(1);
+    }
+
+    template <class T>
+    void BeginWith(const Arguments& arguments = {}) {
+        BeginWithNoWindow();
         Get<WindowsSystem>().OpenWindow<T>(arguments);
         Run(1);
     }
@@ -157,6 +169,62 @@ TEST_F(RewardWindowsTest, AWorkerOfferOpenedFromTheHudIsForTheRoomOfItsRow) {
     EXPECT_FALSE(Get<PlayerInputSystem>().IsBlocked());
 }
 
+TEST_F(RewardWindowsTest, CardsAreDrawnWithoutRepeatsFromTheRoomsThatAreOpen) {
+    using enum GameParamType;
+    Begin();
+    auto& pool = Balance().LevelUpRewardConfig.Data;
+    for (const GameParamType type : {SecurityCount, SecuritySpeed, SecurityCapacity, DogSecurityCount})
+        pool.push_back({.Type = type, .Chance = 50});
+    pool.front().Chance = 50;
+    const auto helper = Root().GetContainer().Make<LevelUpRewardHelper>();
+
+    std::set<GameParamType> seen;
+    for (int draw = 0; draw < 30; ++draw) {
+        std::set<GameParamType> hand;
+        for (const LevelUpRewardItemData* card : helper->ChooseCards(5, 3))
+            hand.insert(card->Type);
+        EXPECT_EQ(hand.size(), 3u);
+        seen.merge(hand);
+    }
+    EXPECT_EQ(seen, (std::set{Soft, SecurityCount, SecuritySpeed, SecurityCapacity}));
+}
+
+TEST_F(RewardWindowsTest, ASwatRewardIsCollectedOnceTheMissionIsComplete) {
+    EditBalance([](BalanceConfig& balance) {
+        balance.SwatMissionSettings = {.MissionInterval = 2, .MissionTime = 60, .Reward = {{1, 500, 500}}};
+    });
+    StoreFlags({GameFlag::VisitorsUnlocked});
+    BeginWithNoWindow();
+    auto& missions = Get<SWATMissionsSystem>();
+    ASSERT_TRUE(RunUntil([&] { return missions.CurrentMission() != nullptr; }));
+    missions.CarArrived();
+    TapButton("GameWindow/Swat");
+    Run(1);
+    EXPECT_FALSE(FindButton("SwatWindow/Collect"));
+
+    missions.MissionComplete();
+    TapButton("SwatWindow/Collect");
+    Run(1);
+    EXPECT_EQ(Earned(), 500);
+    EXPECT_FALSE(FindButton("GameWindow/Swat"));
+}
+
+TEST_F(RewardWindowsTest, ASkinIsPaidOnceAndTryingOneOnDoesNotChooseIt) {
+    EditBalance([](BalanceConfig& balance) { balance.SkinsConfig.Data.at(2).Price = 300; });
+    BeginWith<SkinsWindow>();
+    Get<GameSystem>().AddCurrency(GameParamType::Soft, 1000);
+    TapButton("Skin2");
+    TapButton("SkinsWindow/Buy");
+    EXPECT_EQ(Earned(), 700);
+    EXPECT_FALSE(FindButton("SkinsWindow/Buy"));
+
+    TapButton("Skin0");
+    TapButton("SkinsWindow/Equip");
+    TapButton("Skin3");
+    TapButton("SkinsWindow/Close");
+    EXPECT_EQ(Get<SkinSystem>().SelectedSkinId(), 0);
+}
+
 enum class AdOutcome { Watched, ClosedEarly, NotReady };
 
 class RewardedAdTest : public RewardWindowsTest, public testing::WithParamInterface<AdOutcome> {
@@ -165,6 +233,11 @@ protected:
 
     /// `received` must grow by `reward` for a watched ad. Otherwise it stays, and the button can be tried again.
     void ExpectAdPays(std::string_view button, int reward, const std::function<int()>& received) {
+        ExpectOneTryPays(button, reward, received);
+        EXPECT_TRUE(GetParam() == AdOutcome::Watched || FindButton(button));
+    }
+
+    void ExpectOneTryPays(std::string_view button, int reward, const std::function<int()>& received) {
         const int before = received();
         TapButton(button);
         if (GetParam() == AdOutcome::Watched)
@@ -172,10 +245,7 @@ protected:
         else if (GetParam() == AdOutcome::ClosedEarly)
             CloseAd();
         Run(2);
-
-        const bool watched = GetParam() == AdOutcome::Watched;
-        EXPECT_EQ(received() - before, watched ? reward : 0);
-        EXPECT_TRUE(watched || FindButton(button));
+        EXPECT_EQ(received() - before, GetParam() == AdOutcome::Watched ? reward : 0);
     }
 
     void ExpectAdPaysMoney(std::string_view button, int amount) {
@@ -219,6 +289,27 @@ TEST_P(RewardedAdTest, GrantsAnOffer) {
     int granted = 0;
     Get<OfferSystem>().OnStartRepeatableOffer.Add(this, [&] { ++granted; });
     ExpectAdPays("RewardOfferWindow/Ad", 1, [&] { return granted; });
+}
+
+TEST_P(RewardedAdTest, OpensAMoneyCase) {
+    EditBalance([](BalanceConfig& balance) { balance.RewardCaseConfig.Reward = {{1, 200}}; });
+    StoreFlags({GameFlag::FreeRewardedCase});
+    BeginWithNoWindow();
+    auto& player = Get<PlayerView>();
+    ASSERT_TRUE(Get<RewardFactory>().SpawnCase(player, player.Position(), player.Position(), false));
+    Run(2);
+    ExpectOneTryPays("RewardWindow/Ad", 200, [this] { return Soft(); });
+}
+
+TEST_P(RewardedAdTest, StartsABoostFromItsSideOffer) {
+    BeginWithNoWindow();
+    const Boost& boost =
+        Get<BoostSystem>().AddBoost({.Placement = AdPlacement::BoostIncome, .Duration = 60, .FirstDelay = 0});
+    Run(1);
+    TapButton("Offers");
+    Run(1);
+    ExpectOneTryPays("RewardWindow/Ad", 1, [&] { return boost.Counter(); });
+    EXPECT_TRUE(FindButton("Offers"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, RewardedAdTest, testing::ValuesIn(EnumValues<AdOutcome>()),

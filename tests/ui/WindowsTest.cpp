@@ -169,6 +169,17 @@ TEST_F(WindowsTest, EachCompletedTaskIsPaidOnceAndReplacedInTheList) {
     EXPECT_EQ(TextOf("TaskListWindow/TaskItemUI/Name"), Get<TaskSystem>().GetTaskForUI()->GetTaskText());
 }
 
+TEST_F(WindowsTest, OnlyFourStarsOrMoreCountAsARating) {
+    for (const auto& [star, rated] : {std::pair{"Star3", false}, {"Star4", true}}) {
+        Open<RateGameWindow>();
+        EXPECT_FALSE(FindButton("Later"));
+        TapButton(star);
+        Run(2);
+        EXPECT_TRUE(Find<RateGameWindow>().IsClosed());
+        EXPECT_EQ(Get<GameFlags>().Has(GameFlag::RateGameCompleted), rated);
+    }
+}
+
 TEST_F(WindowsTest, EveryButtonFitsAThumbAndIsClearOfTheNotchAndTheBanner) {
     constexpr float THUMB = 119.5f;
     constexpr float BANNER = 150;

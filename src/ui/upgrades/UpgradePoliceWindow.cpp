@@ -97,8 +97,10 @@ void UpgradePoliceWindow::OnTabSelected(BaseTabContent& tab) {
 }
 
 void UpgradePoliceWindow::ShowAllCashiers() {
-    for (const auto& row : _cashierItem)
+    for (const auto& row : _cashierItem) {
         row->SetActive(true);
+        row->SetInteractableButton(true); // the tutorial hid it with its ad button locked
+    }
 }
 
 void UpgradePoliceWindow::ShowCashier(bool flag, int cashierRoomNumber) {
