@@ -1,0 +1,116 @@
+#include <set>
+
+#include "core/balance/BalanceConfig.h"
+#include "core/level/LevelSystem.h"
+#include "core/state/GameFlags.h"
+#include "playtest/Session.h"
+#include "playtest/bot/Bot.h"
+#include "progression/tutorial/TutorialResume.h"
+#include "progression/tutorial/TutorialSystem.h"
+#include "support/GameTest.h"
+
+namespace sh {
+
+namespace {
+
+using enum GameFlag;
+using StepAction = TutorialStepAction;
+
+TEST(TutorialResumeTest, TheFurthestStepOfAnUnfinishedPartWins) {
+    struct Case {
+        std::vector<GameFlag> Flags;
+        std::pair<int, int> PartAndStep;
+    };
+    const Case cases[] = {
+        {{}, {1, 1}},
+        {{TutorialSaveStep5, TutorialSaveStep9, TutorialSaveStep16}, {1, 33}},
+        {{TutorialSaveStep2, TutorialSaveStep15}, {1, 9}},
+        {{TutorialSaveStep19, TutorialSaveStep20}, {3, 9}},
+        {{TutorialSaveStep19, TutorialSaveStep20, Room3TutorialFinished}, {4, 1}},
+        {{TutorialSaveStep18, Room3Tutorial, TutorialSaveStep19, DogRoomTutorialFinished}, {3, 1}},
+        {{TutorialSaveStep14, TutorialSaveStep18}, {1, 43}}, // skipped, and no court yet
+    };
+    for (const Case& c : cases) {
+        GameFlags flags;
+        for (const GameFlag flag : c.Flags)
+            flags.Set(flag);
+        const ResumePoint point = FindResumePoint(flags);
+        EXPECT_EQ(std::pair(point.Part, point.Step), c.PartAndStep);
+    }
+}
+
+class TutorialTest : public GameTest {
+protected:
+    TutorialSystem& Tutorial() { return Get<TutorialSystem>(); }
+    bool Has(GameFlag flag) { return Get<GameFlags>().Has(flag); }
+};
+
+TEST_F(TutorialTest, APartWithoutRowsEndsAsItsLastStepWould) {
+    EditBalance([](BalanceConfig& balance) { balance.Tutorial.clear(); });
+    StoreFlags({TutorialFinished});
+    Start();
+    Tutorial().LoadTutorialSaves(TutorialSystem::DOG_PART, 1);
+    EXPECT_FALSE(Tutorial().IsPlaying());
+    EXPECT_TRUE(Has(DogRoomTutorialFinished));
+    EXPECT_TRUE(Has(TutorialFinished));
+}
+
+TEST_F(TutorialTest, APartThatWasInterruptedIsTakenUpAgain) {
+    StoreFlags({TutorialSaveStep9});
+    Start();
+    ASSERT_EQ(Tutorial().CurrentAction(), StepAction::BuyNextRoom);
+
+    Tutorial().LoadTutorialSaves(TutorialSystem::COURT_PART, 1);
+    EXPECT_EQ(Tutorial().CurrentAction(), StepAction::ShowConvicted);
+    for (int step = 0; step < 12 && !Has(Room3TutorialFinished); ++step)
+        Tutorial().OnStepFinished();
+    EXPECT_EQ(Tutorial().CurrentAction(), StepAction::BuyNextRoom);
+    EXPECT_TRUE(Tutorial().IsPlaying());
+    EXPECT_FALSE(Has(TutorialFinished));
+}
+
+TEST_F(TutorialTest, APartLeftBehindOnTheOldLevelEndsOnTheNew) {
+    StoreFlags({TutorialSaveStep14, Room3Tutorial, TutorialSaveStep18});
+    Start();
+    ASSERT_TRUE(Tutorial().IsPlaying());
+    Balance().Tutorial.clear();
+    Get<LevelSystem>().LoadNextLevel();
+    Run(1);
+    EXPECT_FALSE(Tutorial().IsPlaying());
+    EXPECT_TRUE(Has(Room3TutorialFinished));
+}
+
+/// Plays on the given store until the tutorial waits at a step that it has not been killed at yet.
+/// Answers with that step, or with nothing when all three parts are over.
+std::optional<StepAction> PlayToANewStep(HeadlessPlatform& platform, const std::set<StepAction>& known) {
+    constexpr double LONGEST_STRETCH = 3600;
+    constexpr double AUTOSAVE = 3.1;
+    Session session(platform, {.FramesPerSecond = 30});
+    const TutorialSystem& tutorial = session.Get<TutorialSystem>();
+    const auto isOver = [&] { return session.Get<GameFlags>().Has(DogRoomTutorialFinished) && !tutorial.IsPlaying(); };
+    const auto isNew = [&] { return tutorial.IsPlaying() && !known.contains(tutorial.CurrentAction()); };
+
+    const bool gotOn = Bot(session).PlayUntil(LONGEST_STRETCH, [&] { return isNew() || isOver(); });
+    EXPECT_TRUE(gotOn) << "stuck at " << NameOf(tutorial.CurrentAction());
+    if (!gotOn || isOver())
+        return std::nullopt;
+    const StepAction step = tutorial.CurrentAction();
+    session.Wait(AUTOSAVE);
+    return step;
+}
+
+TEST(LongPlayTutorialTest, KilledAtEveryStepItCanStillBeFinished) {
+    ErrorWatch errors;
+    HeadlessPlatform platform;
+    std::set<StepAction> killedAt;
+    while (const std::optional<StepAction> step = PlayToANewStep(platform, killedAt))
+        killedAt.insert(*step);
+
+    EXPECT_THAT(killedAt, testing::IsSupersetOf({StepAction::BuyCell, StepAction::WaitingAggressive,
+                                                 StepAction::WaitForCarPolicemanCome, StepAction::GiveItemToJudge,
+                                                 StepAction::BuyDogCashier}));
+}
+
+} // namespace
+
+} // namespace sh
