@@ -3,6 +3,7 @@
 #include "core/save/SaveSystem.h"
 #include "core/state/BonusSystem.h"
 #include "core/state/GameSystem.h"
+#include "engine/base/Lists.h"
 #include "progression/offers/OfferSystem.h"
 #include "progression/offers/RewardOfferUISystem.h"
 #include "progression/rewards/RewardCase.h"

@@ -114,7 +114,8 @@ StepEnd GarageScript::GoToPoliceCarPoint() {
         return Carried(FIRST_ORDER) > 0 ? AimAt(TutorialTarget::GiveResources)
                                         : AimAtSupply(TutorialTarget::GetResources);
     });
-    return StepEnd::On(GameEvents::GiveResources, [this] { return !Car() || IsCarAway(); });
+    // GiveResources comes while the car still has its order, and the next step would take that for its return.
+    return StepEnd::When([this] { return !Car() || IsCarAway(); });
 }
 
 StepEnd GarageScript::WaitForCarPolicemanCome() {
