@@ -3,6 +3,7 @@
 #include "core/save/SaveSystem.h"
 #include "core/state/BonusSystem.h"
 #include "core/state/GameSystem.h"
+#include "core/windows/WindowsSystem.h"
 #include "engine/base/Lists.h"
 #include "progression/offers/OfferSystem.h"
 #include "progression/offers/RewardOfferUISystem.h"
@@ -26,7 +27,6 @@ protected:
         Set("SkipTutorial=true");
         EditBalance([](BalanceConfig& balance) {
             balance.StartSoft = 0;
-            balance.DailyRewards.clear();
             for (TaskConfig& task : balance.Tasks)
                 task.Reward = {};
         });
@@ -35,6 +35,8 @@ protected:
     void StartWith(GameFlag flag) {
         StoreFlags({flag, GameFlag::RateGameCompleted});
         Start();
+        Get<WindowsSystem>().CloseAllWindows();
+        Run(0.5f);
     }
 
     void SaveAndRestart() {

@@ -2,12 +2,16 @@
 
 #include "core/balance/BalanceConfig.h"
 #include "core/level/LevelSystem.h"
+#include "core/save/SaveSystem.h"
 #include "core/state/GameFlags.h"
 #include "playtest/Session.h"
 #include "playtest/bot/Bot.h"
 #include "progression/tutorial/TutorialResume.h"
 #include "progression/tutorial/TutorialSystem.h"
 #include "support/GameTest.h"
+#include "units/UnitFactory.h"
+#include "units/clients/AIUnit.h"
+#include "world/cells/BasePrisonCell.h"
 
 namespace sh {
 
@@ -80,6 +84,22 @@ TEST_F(TutorialTest, APartLeftBehindOnTheOldLevelEndsOnTheNew) {
     EXPECT_TRUE(Has(Room3TutorialFinished));
 }
 
+TEST(TutorialPlayTest, KilledBeforeTheVipTurnsAngryItBringsAnAngryPrisonerBack) {
+    ErrorWatch errors;
+    HeadlessPlatform platform;
+    {
+        Session first(platform);
+        ASSERT_TRUE(Bot(first).PlayUntil(600, GoalNamed(first, "WaitingAggressive")));
+        first.Get<SaveSystem>().Save();
+    }
+    Session session(platform);
+    ASSERT_TRUE(session.WaitUntil(30, GoalNamed(session, "AppeasePrisoner")));
+    const auto angry = session.Get<UnitFactory>().GetAngryPrisoners();
+    ASSERT_EQ(angry.size(), 1u);
+    EXPECT_FALSE(angry.front()->CurrentCell()->HaveEmptyPlace());
+    EXPECT_TRUE(Bot(session).PlayUntil(120, GoalNamed(session, "TutorialSaveStep8")));
+}
+
 /// Plays on the given store until the tutorial waits at a step that it has not been killed at yet.
 /// Answers with that step, or with nothing when all three parts are over.
 std::optional<StepAction> PlayToANewStep(HeadlessPlatform& platform, const std::set<StepAction>& known) {
@@ -106,9 +126,8 @@ TEST(LongPlayTutorialTest, KilledAtEveryStepItCanStillBeFinished) {
     while (const std::optional<StepAction> step = PlayToANewStep(platform, killedAt))
         killedAt.insert(*step);
 
-    EXPECT_THAT(killedAt, testing::IsSupersetOf({StepAction::BuyCell, StepAction::WaitingAggressive,
-                                                 StepAction::WaitForCarPolicemanCome, StepAction::GiveItemToJudge,
-                                                 StepAction::BuyDogCashier}));
+    EXPECT_THAT(killedAt, testing::IsSupersetOf({StepAction::BuyCell, StepAction::WaitForCarPolicemanCome,
+                                                 StepAction::GiveItemToJudge, StepAction::GiveResourcesToDog}));
 }
 
 } // namespace

@@ -116,7 +116,8 @@ void TutorialScript::TopUpTo(int price) {
 }
 
 int TutorialScript::LeftToPay(const BuyablePoint& point) {
-    const PointPrice* line = FindIf(point.Prices, [&](const PointPrice& price) { return price.Level == point.Level(); });
+    const PointPrice* line =
+        FindIf(point.Prices, [&](const PointPrice& price) { return price.Level == point.Level(); });
     return line ? static_cast<int>(line->Remaining()) : 0;
 }
 
@@ -133,7 +134,7 @@ bool TutorialScript::IsHired(GameParamType staff) const {
 }
 
 void TutorialScript::PointAtPurchaseButton(Ref<BaseButton> button, std::function<ArrowAim()> pad, int price) {
-    Guide().PointFinger([button] { return Ref<Node>(&button->GetNode()); });
+    Guide().PointFinger([this, button, price] { return CanAfford(price) ? Ref<Node>(&button->GetNode()) : nullptr; });
     Guide().PointArrows([this, button, pad, price] {
         return button->GetNode().ActiveInHierarchy() || !CanAfford(price) ? ArrowAim{} : pad();
     });

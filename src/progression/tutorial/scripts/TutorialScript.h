@@ -80,7 +80,7 @@ protected:
     bool IsLeadingSomeone() const;
     bool IsHired(GameParamType staff) const;
 
-    /// The finger while the button can be seen; otherwise the way back to the pad, once he has the money.
+    /// Once he has the money: the finger while the button can be seen, and otherwise the way back to the pad.
     void PointAtPurchaseButton(Ref<BaseButton> button, std::function<ArrowAim()> pad, int price);
     StepEnd GoToCashierPad(const CashierLesson& lesson, float lookDelay);
     StepEnd HireCashier(const CashierLesson& lesson);
