@@ -29,6 +29,8 @@ void AICashier::SetCashPoint(Ref<CashRegisterPoint> point) {
         Log::Error("CashRegisterPoint is NULL");
         return;
     }
+    // He may be hired for a register whose room is still closed, and must not show before it does.
+    GetNode().SetParent(*point->AIPoint());
     SetPosition(point->AIPoint()->Position());
     SetRotation(point->AIPoint()->Rotation());
 }
