@@ -186,7 +186,6 @@ TEST_F(PrisonTest, NothingOfADestroyedLevelIsKeptAndAngerStartsAgain) {
     const auto reload = [this] {
         Get<LevelSystem>().DestroyLevel();
         Get<LevelSystem>().LoadLevel(1);
-        PlacePlayer({14.6f, 0, -1.5f});
         return Get<GameProgressFactory>().ProgressCount();
     };
     const int timers = reload();

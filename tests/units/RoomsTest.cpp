@@ -100,7 +100,7 @@ TEST_F(RoomsTest, AnAssistantWorksOnAfterThePlayerTakesHisMan) {
     PlacePlayer(claimed->Position() - FORWARD * 0.15f);
     ASSERT_TRUE(RunUntil([&] { return claimed->IsFollowing(Get<PlayerView>()); }, 1));
     EXPECT_NE(assistant.CurrentCriminal(), claimed);
-    PlacePlayer({14.6f, 0, -1.5f});
+    PlacePlayer(OUT_OF_THE_WAY);
     EXPECT_TRUE(RunUntil([&] { return Payments(2) > 0; }, 90));
 }
 

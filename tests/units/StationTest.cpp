@@ -2,12 +2,14 @@
 
 #include <numeric>
 
+#include "core/level/LevelSystem.h"
 #include "core/save/SaveData.h"
 #include "core/save/SaveSystem.h"
 #include "engine/platform/KeyValueStore.h"
 #include "units/buses/BusSpawner.h"
 #include "units/buses/BusSystem.h"
 #include "world/cells/BasePrisonCell.h"
+#include "world/player/PlayerView.h"
 #include "world/registers/AIUnitStayPoint.h"
 #include "world/registers/CashRegisterPoint.h"
 
@@ -16,7 +18,6 @@ namespace sh {
 namespace {
 
 constexpr int PEN_CAPACITY = 6;
-const Vec3 OUT_OF_THE_WAY{14.6f, 0, -1.5f};
 
 FlagData AfterTheTutorials() {
     FlagData data{{GameFlag::TutorialFinished, GameFlag::Room3TutorialFinished, GameFlag::DogRoomTutorialFinished,
@@ -45,8 +46,10 @@ void StationTest::Open(const std::vector<int>& boughtIds) {
         balance.DogSpawnCount1 = balance.DogSpawnCount2 = PEN_CAPACITY; // restored pens do not raise them
         balance.InterstitialRepeatConfig.FirstInterDelay = 1e6f;
     });
-    Start();
-    PlacePlayer(OUT_OF_THE_WAY);
+    Launch();
+    // The first bus comes while the game is still loading, and he would pick its passenger up.
+    Get<LevelSystem>().OnAllInited.Add(&_listener, [this] { Get<PlayerView>().GetNode().SetPosition(OUT_OF_THE_WAY); });
+    FinishLoading();
     CountPayments();
 }
 

@@ -20,6 +20,7 @@ protected:
     static inline const std::vector<int> COURT{30};
     static inline const std::vector<int> DOGS{60, 61, 62};
     static std::vector<int> Everything();
+    static inline const Vec3 OUT_OF_THE_WAY{14.6f, 0, -1.5f};
 
     void Open(const std::vector<int>& boughtIds);
     /// No bus comes, so that a test can bring its own prisoners.
