@@ -111,7 +111,7 @@ class Phone {
 }
 
 const tutorialSteps = phone => phone.events.filter(({event}) => event === 'tutorial').length;
-const savedFlags = async phone => JSON.parse(await phone.stored('snapshot')).Snapshots[0].FlagData;
+const savedPoints = async phone => JSON.parse(await phone.stored('snapshot')).Snapshots[0].PointsData;
 
 test('the page is at most 3 MB compressed', () => {
   const sizes = fs.readdirSync(SITE).map(name => zlib.gzipSync(fs.readFileSync(`${SITE}/${name}`)).length);
@@ -124,6 +124,7 @@ for (const size of PHONES) {
     const recording = playtest(['--size', `${size.width}x${size.height}`], ['play 200 until TutorialSaveStep1', 'wait 4', 'gestures']);
     const phone = await Phone.open(context, size);
     await phone.started();
+    await phone.draw();
     await phone.replay(recording);
     await phone.draw();
     if (process.env.SHOTS) await phone.page.screenshot({path: `${process.env.SHOTS}/${size.width}x${size.height}.png`});
@@ -132,12 +133,14 @@ for (const size of PHONES) {
       await phone.page.evaluate(() => [canvas.clientWidth, canvas.clientHeight, scrollX, scrollY, visualViewport.scale, keptAwake, notice.hidden]),
       [size.width, size.height, 0, 0, 1, true, true]);
 
-    const flags = await savedFlags(phone);
+    const points = await savedPoints(phone);
+    phone.events = [];
     await phone.page.reload();
     await phone.started();
     await phone.step(LOADING_FRAMES + 4 * 60);
     await phone.draw();
-    assert.deepEqual(await savedFlags(phone), flags);
+    assert.deepEqual(await savedPoints(phone), points);
+    assert.equal(tutorialSteps(phone), 0, 'the tutorial did not begin again');
     assert.deepEqual(phone.errors, []);
   });
 }

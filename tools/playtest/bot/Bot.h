@@ -19,12 +19,16 @@ public:
     /// False when the time ran out first.
     bool PlayUntil(double seconds, const Goal& goal);
 
+    /// Its move for the coming frame, for a caller who steps the game itself.
+    void Act();
+
+    /// From now on it leaves the helicopter waiting.
+    void StayOnThisLevel() { _restsUntil[std::string(ErrandFinder::FLIGHT)] = HUGE_VAL; }
     /// From now on it only calms angry prisoners and closes windows, and leaves the rest to the staff.
     void LeaveWorkToStaff() { _onlyCalms = true; }
     const std::string& LastErrand() const { return _errand.Name; }
 
 private:
-    void Act();
     void ChooseErrand();
     void RunErrand();
     void EndErrand(double restSeconds);

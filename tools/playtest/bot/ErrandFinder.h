@@ -27,6 +27,8 @@ struct Errand {
 /// Looks round the station once, and lists what the player could usefully do.
 class ErrandFinder {
 public:
+    static constexpr std::string_view FLIGHT = "fly";
+
     ErrandFinder(Session& session, Shopper& shopper) : _session(session), _shopper(shopper) {}
 
     std::vector<Errand> FindAll();
