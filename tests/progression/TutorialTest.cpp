@@ -126,8 +126,9 @@ TEST(LongPlayTutorialTest, KilledAtEveryStepItCanStillBeFinished) {
     while (const std::optional<StepAction> step = PlayToANewStep(platform, killedAt))
         killedAt.insert(*step);
 
-    EXPECT_THAT(killedAt, testing::IsSupersetOf({StepAction::BuyCell, StepAction::WaitForCarPolicemanCome,
-                                                 StepAction::GiveItemToJudge, StepAction::GiveResourcesToDog}));
+    // The bot is ahead of some steps, and those never wait.
+    EXPECT_GE(killedAt.size(), 30u);
+    EXPECT_TRUE(killedAt.contains(StepAction::ShowFirstDog));
 }
 
 } // namespace

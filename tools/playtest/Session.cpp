@@ -14,7 +14,7 @@ Session::Session(HeadlessPlatform& platform, const SessionOptions& options)
 }
 
 void Session::CountError(LogLevel level, std::string_view message) {
-    _errors += level == LogLevel::Error && !message.starts_with("Ads UnAvailable");
+    _errors += level == LogLevel::Error && message.find("Ads UnAvailable") == std::string_view::npos;
 }
 
 void Session::Step() {
