@@ -1,9 +1,12 @@
 // Paying on pads, and what the purchases open.
 #include "core/level/LevelSystem.h"
+#include "core/timing/GameProgressFactory.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "progression/ranks/RankSystem.h"
 #include "progression/swat/SWATMissionData.h"
 #include "progression/swat/SWATMissionsSystem.h"
+#include "ui/flow/LoadingWindow.h"
 #include "ui/flow/NextLevelWindow.h"
 #include "ui/levelup/LevelUpRewardWindow.h"
 #include "ui/rewards/RewardOfferWindow.h"
@@ -11,6 +14,7 @@
 #include "ui/skins/SkinsWindow.h"
 #include "ui/upgrades/UpgradePointWindow.h"
 #include "world/YardTest.h"
+#include "world/areas/AdsBuyPointInteractive.h"
 #include "world/areas/NewAreaPoint.h"
 #include "world/garage/SWATPoint.h"
 #include "world/offers/RewardPoint.h"
@@ -101,6 +105,15 @@ TEST_F(BuyingTest, AHalfPaidPadAndThenABoughtAreaSurviveAKill) {
     EXPECT_EQ(AnalyticsOf("unlock").size(), 1u);
 }
 
+TEST_F(BuyingTest, APadWhosePriceDroppedBelowWhatWasPaidCanStillBeBought) {
+    StartWith(300);
+    StandOn("Hall/Pad", 5);
+    EditBalance([](BalanceConfig& balance) { balance.PadPrices[0].Price = 200; });
+    Start();
+    Buy("Hall", 1);
+    EXPECT_TRUE(Hall().IsBought());
+}
+
 TEST_F(BuyingTest, TheAdPadComesAfterATenthAndBuysOnlyForAWatchedAd) {
     StartWith(HALL_PRICE / 10);
     StandOn("Hall/Pad", 1);
@@ -135,14 +148,19 @@ TEST_F(BuyingTest, AStepThatWaitsWhileAnAdBuysTheAreaIsNotCharged) {
     EXPECT_EQ(Param(GameParamType::BoughtExpands), expands + 1);
 }
 
-TEST_F(BuyingTest, PayingEndsWithTheLevel) {
+TEST_F(BuyingTest, PayingAndTimersEndWithTheLevel) {
     StartWith(HALL_PRICE);
     StandOn("Hall/Pad", 0.3f);
     const int left = Soft();
     ASSERT_LT(left, HALL_PRICE);
+    const Ref<GameProgress> hold =
+        Get<GameProgressFactory>().GetProgress(&At<AdsBuyPointInteractive>("Hall/AdPad"), GameParamType::Timer);
+    ASSERT_TRUE(hold);
+
     Get<LevelSystem>().DestroyLevel();
     Run(1);
     EXPECT_EQ(Soft(), left);
+    EXPECT_FALSE(hold && hold->Owner) << "a timer without an owner is never ticked";
 }
 
 TEST_F(BuyingTest, ARankLockOpensWhenTheLevelUpWindowCloses) {
@@ -260,6 +278,16 @@ TEST_F(BuyingTest, ASwatMissionLeavesAnUnboughtPadAloneAndIsSuppliedOnceItIsBoug
     EXPECT_FALSE(IsShown("Swat/Pad") || IsShown("Swat/Squad"));
 }
 
+TEST_F(BuyingTest, AVanThatIsCalledBackOnItsWayNeverArrives) {
+    BuyTheHall();
+    Buy("Swat", 5);
+    SWATMissionData mission;
+    Get<SWATMissionsSystem>().MissionCreated(mission);
+    Run(0.5f);
+    Get<SWATMissionsSystem>().MissionRemove(mission);
+    EXPECT_FALSE(RunUntil([&] { return At<SWATPoint>("Swat").IsAvailable(); }, 15));
+}
+
 TEST_F(BuyingTest, AnOfferPadWaitsForItsFlagAndHidesWhileItsOfferRuns) {
     Start();
     EXPECT_FALSE(IsShown("Scooter"));
@@ -296,9 +324,17 @@ TEST_F(BuyingTest, TheHelicopterOpensWithTheLastAreaAndFliesThePlayerToTheNextLe
     EXPECT_FALSE(Has(GameFlag::PlayerJumpToCopter));
 
     BuyTheHall();
-    SetSoft(77);
     StandOn("Cuffs/Pad", 2);
     StandOn("Helipad/Pad", 0);
+    ASSERT_TRUE(RunUntil([&] { return Has(GameFlag::PlayerJumpToCopter); }));
+    Run(1.9f);
+    SetSoft(7654);
+    ASSERT_TRUE(RunUntil([&] { return Get<GameSystem>().Level() == 2; }));
+    EXPECT_THAT(*Store().Get("snapshot"), testing::HasSubstr("7654")) << "the last moments are saved";
+
+    const CanvasGroup& veil = *GetWindow<LoadingWindow>().GetNode().GetComponent<CanvasGroup>();
+    ASSERT_TRUE(RunUntil([&] { return veil.Alpha() == 0; }));
+    EXPECT_GT(Get<PlayerView>().Position().y, 2) << "the flight is shown";
     ASSERT_TRUE(RunUntil([&] { return GetWindow<NextLevelWindow>().IsOpened(); }, 40));
     EXPECT_EQ(Get<GameSystem>().Level(), 2);
     EXPECT_EQ(Soft(), 0);

@@ -1,8 +1,10 @@
 // The player, the items that he carries, and the points that give and take them.
+#include "core/widgets/MaxText.h"
 #include "engine/assets/Templates.h"
 #include "world/YardTest.h"
 #include "world/doors/SlidingDoorAnimator.h"
 #include "world/items/CollectableItem.h"
+#include "world/items/Transaction.h"
 #include "world/player/PlayerInputSystem.h"
 #include "world/points/PointStorageView.h"
 
@@ -23,7 +25,8 @@ protected:
     int CountIn(std::string_view path) { return Items().GetItemCountFromStorage(At<PointStorageView>(path), None); }
 
     void Give(GameParamType type) {
-        Items().MoveItem(ItemBehaviorType::MoveJump, Items().SpawnItem(At<PointStorageView>("Till/Tray"), type), Player(), false);
+        Items().MoveItem(ItemBehaviorType::MoveJump, Items().SpawnItem(At<PointStorageView>("Till/Tray"), type),
+                         Player(), false);
     }
 
     std::vector<float> StackHeights() {
@@ -95,6 +98,63 @@ TEST_F(CarryingTest, PilesGrowAlongXThenZThenUp) {
     EXPECT_EQ(stock[1]->FuturePosition(), Vec3(-config.PositionStep, 0, 0));
     EXPECT_EQ(stock[2]->FuturePosition(), Vec3(0, 0, -config.PositionStepX));
     EXPECT_EQ(stock[4]->FuturePosition(), Vec3(0, stock[4]->YScale(), 0));
+}
+
+TEST_F(CarryingTest, ACentredGridFillsRowByRowAndThenPilesAtItsOrigin) {
+    const Json json = Json::Parse(
+        R"({"PointStorageView": {"storageType": "Center", "inputStorageRows": 3, "inputStorageColumns": 3}})");
+    PointStorageView& grid = *Get<Templates>().Build(json, Root()).GetComponent<PointStorageView>();
+    const Vec2 slots[] = {{1, 1}, {1, 0}, {1, -1}, {0, 1}, {0, 0}, {0, -1}, {-3, 1}, {-3, 0}, {-3, -1}, {0, 0}};
+    for (const Vec2 slot : slots) {
+        CollectableItem& item = Items().SpawnItem(Player(), Res1);
+        Items().MoveItem(ItemBehaviorType::LocalMove, item, grid, false);
+        EXPECT_EQ(item.FuturePosition(), Unflat(slot * item.GetItemConfig().PositionStep));
+    }
+}
+
+TEST_F(CarryingTest, ATimedTransferMovesOneItemPerWaitAndAChainStopsAtFullHands) {
+    PointStorageView& stock = At<PointStorageView>("Cuffs/Stock");
+    Items().CreateTransaction(stock, Player(), Res1, ItemBehaviorType::MoveJump, 2).Start();
+    Run(0.7f);
+    EXPECT_EQ(Carried(), 1);
+    Run(2);
+    EXPECT_EQ(Carried(), 2);
+
+    Items().MoveItemsToPlayer(Items().GetParentItems(stock), Player(), false);
+    Run(1);
+    EXPECT_EQ(Carried(), CARRY_LIMIT);
+}
+
+TEST_F(CarryingTest, TheMaxLabelShowsWhileHisHandsAreFull) {
+    const Node& label = Get<MaxText>().GetNode();
+    for (int count = 1; count <= CARRY_LIMIT; ++count) {
+        Give(Res1);
+        Run(1);
+        EXPECT_EQ(label.ActiveSelf(), count == CARRY_LIMIT);
+    }
+    Items().MoveItemsFromTo(Player(), At<PointStorageView>("Till/Tray"), Res1, 1, true);
+    Run(1);
+    EXPECT_FALSE(label.ActiveSelf());
+
+    // Emptied hands leave the label free for the other reason: a limit of no prisoners is always reached.
+    Give(Res1);
+    Run(1);
+    Player().RemoveItems();
+    Player().ChangeParamValue(CriminalCapacity, 0);
+    Step();
+    EXPECT_TRUE(label.ActiveSelf());
+}
+
+TEST_F(CarryingTest, AFadingBillIsNotSweptUpAndThenGoes) {
+    const ItemList bills =
+        Items().SpawnItems(At<PointStorageView>("Till/Tray"), GameParamType::Soft, 2, ItemBehaviorType::None);
+    for (const Ref<CollectableItem>& bill : bills)
+        bill->SetPosition(Player().Position());
+    Items().AutoDestroy(*bills[0]);
+    bills[1]->EnableCollider(true);
+    Run(1.5f);
+    EXPECT_EQ(Soft(), 1);
+    EXPECT_EQ(CountIn("Till/Tray"), 0);
 }
 
 TEST_F(CarryingTest, ATouchedBillSweepsUpLooseBillsNearbyButNoPile) {

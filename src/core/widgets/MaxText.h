@@ -23,6 +23,11 @@ public:
     void Hide() { SetActive(false); }
     void Move();
 
+    // It is the same label whichever reason shows it.
+    void ShowCriminalFull() { Show(); }
+    void HideCriminalFull() { Hide(); }
+    void MoveToPlayer() { Move(); }
+
 protected:
     void Construct() override;
 

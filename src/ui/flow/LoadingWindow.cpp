@@ -2,6 +2,7 @@
 
 #include "core/loading/LoadingSystem.h"
 #include "engine/base/Log.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTween.h"
@@ -12,13 +13,14 @@ SH_COMPONENT(LoadingWindow);
 
 namespace {
 constexpr float FILL_TIME = 0.2f;
+constexpr float UNVEIL_TIME = 0.6f;
 /// The window stays up for a while after the last step, so it never claims to be done.
 constexpr float TOP_PERCENT = 99;
 } // namespace
 
 void LoadingWindow::Describe(Fields& fields) {
     BaseWindow::Describe(fields);
-    SH_FIELDS(fields, _progress, _progressText);
+    SH_FIELDS(fields, _veil, _progress, _progressText);
 }
 
 void LoadingWindow::Construct() {
@@ -31,7 +33,13 @@ void LoadingWindow::UpdateProgress(float value) {
     _progressText->SetText(fmt::format("{}%", static_cast<int>(value * TOP_PERCENT)));
 }
 
+void LoadingWindow::Unveil() {
+    tween::Fade(*_veil, 0, UNVEIL_TIME).SetEase(Ease::InQuad);
+}
+
 void LoadingWindow::Close() {
+    tween::Kill(*_veil);
+    _veil->SetAlpha(1);
     _progress->SetFillAmount(0);
     BaseClose();
 }

@@ -4,6 +4,7 @@
 
 namespace sh {
 
+class CanvasGroup;
 class Image;
 class LoadingSystem;
 class Text;
@@ -15,11 +16,14 @@ public:
 
     /// From 0 to 1.
     void UpdateProgress(float value);
+    /// Fades away to show what goes on in the level. It stays open, and stops presses, until the loading ends.
+    void Unveil();
 
 protected:
     void Construct() override;
 
 private:
+    Ref<CanvasGroup> _veil;
     Ref<Image> _progress;
     Ref<Text> _progressText;
     Inject<LoadingSystem> _loading{this};

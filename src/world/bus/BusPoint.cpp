@@ -54,8 +54,8 @@ void BusPoint::OnSearchSystemInited() {
         _levelSearchSystem->GetPointTypeOfById<BusSpawner>(PartTarget::Room1, TypeTarget::Spawner, _placeId);
 }
 
-void BusPoint::CompleteBuy(bool byPlayer) {
-    FinishPurchase(byPlayer);
+void BusPoint::CompleteBuy(bool /*byPlayer*/) {
+    FinishPurchase(false);
     _eventProvider->TriggerEvent(GameEvents::BuyPoint, {RoomId, PointId});
     _eventProvider->TriggerEvent(AppEventType::Tutorial, GameEvents::BuyPoint);
     if (_flags->Has(GameFlag::TutorialSaveStep3))

@@ -25,6 +25,8 @@ namespace {
 constexpr float PARKED_HEADING = 180;
 constexpr float ARROW_HEIGHT = 1.5f;
 constexpr float LOOK_TIME = 0.5f;
+constexpr int MIN_RES_AMOUNT = 2;
+constexpr int MAX_RES_AMOUNT = 7;
 
 } // namespace
 
@@ -115,13 +117,24 @@ void SWATPoint::OnMissionRemove() {
     }
 }
 
+void SWATPoint::OnCarReturned() {
+    _car->OnDestinationReached.Remove(this, &SWATPoint::OnCarReturned);
+    _car->Reset();
+}
+
 void SWATPoint::Tick(float deltaTime) {
     _spendLeftTime -= deltaTime;
-    if (_spendLeftTime <= 0 && _playerEnter && _isAvailable && _playerView->State() == UnitState::Idle)
+    CheckSpendResource();
+}
+
+void SWATPoint::CheckSpendResource() {
+    if (_spendLeftTime <= 0 && _playerEnter)
         SpendResources();
 }
 
 void SWATPoint::SpendResources() {
+    if (!_isAvailable || _playerView->State() != UnitState::Idle)
+        return;
     if (!_requiredResources.empty()) {
         const int line = Random::Range(0, Count(_requiredResources));
         if (_items->GetItemCountFromPlayer(_requiredResources[line].Type) > 0)
@@ -154,6 +167,11 @@ std::vector<GameParamType> SWATPoint::RequiredResources() const {
         if (line.Count > 0)
             types.push_back(line.Type);
     return types;
+}
+
+std::vector<RequireItem> SWATPoint::GetResources() const {
+    const auto amount = [] { return Random::Range(MIN_RES_AMOUNT, MAX_RES_AMOUNT + 1); };
+    return {{GameParamType::Res1, amount()}, {GameParamType::Res4, amount()}};
 }
 
 void SWATPoint::ShowBubble() {

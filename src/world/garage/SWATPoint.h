@@ -8,6 +8,7 @@ namespace sh {
 
 class BubbleView;
 class CollectableItemsFactory;
+class IStorage;
 class PoliceCarView;
 class SWATMissionData;
 class SWATMissionsSystem;
@@ -28,6 +29,18 @@ public:
     bool IsAvailable() const { return _isAvailable; }
     /// The types that are still wanted.
     std::vector<GameParamType> RequiredResources() const;
+    /// An order of random size.
+    std::vector<RequireItem> GetResources() const;
+
+    /// Takes one item from the player, if it is time to.
+    void CheckSpendResource();
+    void SpendResources();
+    void CompleteOrder();
+    void PlaceItem(IStorage& /*storage*/) { CompleteOrder(); }
+    void CompleteCycle() { ShowBubble(); }
+    void OnCarReturned();
+    void ShowBubble();
+    void HideBubble();
 
 protected:
     void OnInteractiveTriggerEnter(Collider& other) override;
@@ -40,11 +53,7 @@ private:
     void OnMissionCreated(SWATMissionData& mission);
     void OnCarTargetReached();
     void OnMissionRemove();
-    void SpendResources();
     void Deliver(int line);
-    void CompleteOrder();
-    void ShowBubble();
-    void HideBubble();
 
     Ref<PoliceCarView> _car;
     Path _carPath;

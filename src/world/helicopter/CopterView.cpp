@@ -6,6 +6,7 @@
 #include "core/timing/InvokeSystem.h"
 #include "core/windows/WindowsSystem.h"
 #include "engine/assets/Fields.h"
+#include "ui/flow/LoadingWindow.h"
 #include "ui/flow/NextLevelWindow.h"
 #include "world/helicopter/CopterPointView.h"
 #include "world/player/PlayerView.h"
@@ -58,7 +59,9 @@ void CopterView::StartLocalMoving() {
     _flags->RemoveFlag(GameFlag::PlayerJumpToCopter);
 }
 
+// The arrival takes as long as the rest of the loading, so it is shown in place of that.
 void CopterView::BringPlayer() {
+    _windows->GetWindow<LoadingWindow>()->Unveil();
     StartRotor();
     GetNode().SetPosition(_copterEndPoint->Position() * Vec3(-1, 1, 1));
     _player->SetCarried(true);

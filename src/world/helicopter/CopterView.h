@@ -19,19 +19,23 @@ public:
 
     void Describe(Fields& fields) override;
 
-protected:
-    void Construct() override;
-
-private:
+    /// Once the level is ready: hooks the pad, and flies the player in if he has come from another level.
     void StartLocalMoving();
-    void BringPlayer();
+    /// Sets the player down and leaves.
     void PlayerRemove();
-    void Vanish();
+    /// Hovers over the open exit.
     void EnableCopter();
+    /// Lands for the player.
     void ClimbPlayer();
     void PlayerJumpToCopter();
     void ResetCopter();
 
+protected:
+    void Construct() override;
+
+private:
+    void BringPlayer();
+    void Vanish();
     void StartRotor();
     Tween FlyTo(Vec3 position, float duration);
     Tween JumpPlayerTo(Vec3 position);

@@ -64,8 +64,8 @@ void OfferPointView::SetConfig(const BasePointConfig& config) {
 
 void OfferPointView::Subscribe() {
     if (IsTimed(_rewardType)) {
-        _offerSystem->OnStartRepeatableOffer.Add(this, &OfferPointView::HideBody);
-        _offerSystem->OnEndCoolDownOffer.Add(this, &OfferPointView::ShowBody);
+        _offerSystem->OnStartRepeatableOffer.Add(this, &OfferPointView::OnStartRepeatableOffer);
+        _offerSystem->OnEndCoolDownOffer.Add(this, &OfferPointView::OnEndOffer);
     }
     if (IsTimed(_rewardType) || IsWorkerOffer(_rewardType)) {
         _offerUiSystem->OnStartUiOffer.Add(this, &OfferPointView::OnStartUiOffer);

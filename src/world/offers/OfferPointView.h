@@ -25,6 +25,9 @@ public:
     // These ignore the offers of other types.
     void ShowBody(RewardType type);
     void HideBody(RewardType type);
+    void OnStartRepeatableOffer(RewardType type) { HideBody(type); }
+    void OnEndOffer(RewardType type) { ShowBody(type); }
+    void OnStartOffer(RewardType type, PartTarget room) { OnStartUiOffer(type, room); }
     /// For good: the offer has become permanent.
     void Disable();
     void UnSubscribe();

@@ -50,8 +50,11 @@ void RewardPoint::SetConfig(const BasePointConfig& config) {
 }
 
 void RewardPoint::CompleteBuy(bool byPlayer) {
-    BuyablePoint::CompleteBuy(byPlayer);
+    BasePointView::CompleteBuy(byPlayer);
+    FinishPurchase(false);
     _rewardInteractive->SetActive(true);
+    if (byPlayer)
+        _rewardInteractive->PlayVfx();
     if (_rewardTime)
         _rewardTime->Play();
     SetRewardProgressText();

@@ -2,8 +2,10 @@
 
 #include "core/SceneData.h"
 #include "core/level/LevelSystem.h"
+#include "core/windows/WindowsSystem.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Joystick.h"
+#include "ui/rewards/SwatWindow.h"
 #include "world/player/PlayerView.h"
 
 namespace sh {
@@ -38,6 +40,10 @@ void PlayerInputSystem::ReadPointer() {
 void PlayerInputSystem::PointerUp() {
     _pressed = false;
     PointUp();
+}
+
+Ref<SwatWindow> PlayerInputSystem::GetSwatWindow() const {
+    return _windows->GetWindow<SwatWindow>();
 }
 
 void PlayerInputSystem::InputOn() {

@@ -6,10 +6,11 @@
 namespace sh {
 
 class Input;
-class Joystick;
 class LevelSystem;
 class PlayerView;
 class SceneData;
+class SwatWindow;
+class WindowsSystem;
 
 /// Turns the joystick into the player's movement.
 class PlayerInputSystem : public Service, public ITickableSystem {
@@ -26,11 +27,13 @@ public:
     bool IsPressed() const { return _pressed; }
     bool IsBlocked() const { return _blockInput; }
     void PointerUp();
+    Ref<SwatWindow> GetSwatWindow() const;
 
 private:
     void ReadPointer();
     void ShowJoystick(bool shown);
 
+    Inject<WindowsSystem> _windows{this};
     Inject<PlayerView> _player{this};
     Inject<LevelSystem> _levelSystem{this};
     Inject<SceneData> _sceneData{this};

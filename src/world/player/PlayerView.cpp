@@ -61,7 +61,7 @@ void PlayerView::Construct() {
     _rigidbody = GetNode().GetComponent<Body>();
     _levelSystem->OnLoadedLevel.Add(this, &PlayerView::OnLoaded);
     _levelSystem->OnDestroyLevel.Add(this, &PlayerView::OnDestroyLevel);
-    _rankSystem->OnRankIncreased.Add(this, &PlayerView::RankChange);
+    _rankSystem->OnRankIncreased.Add(this, [this](int level) { RankChange(level); });
     _rankSystem->OnInit.Add(this, &PlayerView::OnRankSystemInit);
     _collectableItemsFactory->OnStartTransactionFromTo.Add(this, &PlayerView::OnStartTransaction);
     _collectableItemsFactory->OnEndTransactionFromTo.Add(this, &PlayerView::OnEndTransaction);
@@ -228,6 +228,7 @@ void PlayerView::RemoveItems() {
     _collectableItemsFactory->DeleteItemsFromStorage(*this);
     _itemCount = 0;
     UpdateHands();
+    _maxText->CheckItemsCount();
     _maxText->Hide();
 }
 
@@ -249,10 +250,10 @@ void PlayerView::RankChange(int level) {
     const SkinConfig* skin =
         FindIf(_balance->DefaultBalance().SkinsConfig.Data, [&](const SkinConfig& row) { return row.Id == selected; });
     if (!skin || skin->IsDefault)
-        ShowRankVisuals(level, true);
+        RankChange(level, true);
 }
 
-void PlayerView::ShowRankVisuals(int level, bool playVFX) {
+void PlayerView::RankChange(int level, bool playVFX) {
     for (const ObjectsList& entry : _visualByRanks) {
         if (entry.Level > level)
             continue;
@@ -276,7 +277,7 @@ void PlayerView::ChangeSkin(int skinId, bool playVFX) {
         look->Deactivate();
     _armatureObject->Activate();
     if (skin->IsDefault)
-        ShowRankVisuals(_rankSystem->GetCurrentRank(), false);
+        RankChange(_rankSystem->GetCurrentRank(), false);
     else
         skin->Mesh->Activate();
     if (playVFX)

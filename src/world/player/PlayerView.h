@@ -68,6 +68,9 @@ public:
     void SetOutVehicle();
     bool IsVehicleActive() const { return _isVehicleActive; }
 
+    /// Dresses him for that rank, unless he wears a skin.
+    void RankChange(int level);
+    void RankChange(int level, bool playVFX);
     void ChangeSkin(int skinId, bool playVFX);
     void RemoveItems();
     void PlayGetMoneyParticle();
@@ -108,8 +111,6 @@ private:
     void UpdateHands();
 
     void OnRankSystemInit();
-    void RankChange(int level);
-    void ShowRankVisuals(int level, bool playVFX);
 
     Ref<Node> _collectPoint;
     ItemStorageType _storageType = ItemStorageType::Tower;
