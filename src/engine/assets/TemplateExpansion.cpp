@@ -140,13 +140,13 @@ Json Templates::Expand(Json description, int depth) {
 
 Json Templates::ExpandChildren(const Json& children, int depth) {
     Json expanded = Json::Array();
-    for (Json child : children.Items()) {
-        const auto repeat = child.Find("repeat") ? std::optional(FromJson<Repeat>(child["repeat"])) : std::nullopt;
-        child.Erase("repeat");
-        if (repeat)
-            AppendRepeats(expanded, Expand(child, depth), *repeat);
+    for (const Json& child : children.Items()) {
+        Json single = child;
+        single.Erase("repeat");
+        if (const Json* repeat = child.Find("repeat"))
+            AppendRepeats(expanded, Expand(single, depth), FromJson<Repeat>(*repeat));
         else
-            expanded.Append(Expand(child, depth));
+            expanded.Append(Expand(single, depth));
     }
     return expanded;
 }

@@ -284,7 +284,7 @@ void ErrandFinder::AddFlight() {
     for (const Ref<CopterPointView>& helipad : Points<CopterPointView>())
         if (helipad->CanMoveAway() && IsEverythingBought(_session))
             Add(
-                "fly", helipad->Pad(), 10 * URGENT, [helipad] { return !helipad; }, 30);
+                std::string(FLIGHT), helipad->Pad(), 10 * URGENT, [helipad] { return !helipad; }, 30);
 }
 
 void ErrandFinder::FollowTutorial() {
