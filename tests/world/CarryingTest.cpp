@@ -1,6 +1,7 @@
 // The player, the items that he carries, and the points that give and take them.
 #include "core/widgets/MaxText.h"
 #include "engine/assets/Templates.h"
+#include "services/boosts/BoostSystem.h"
 #include "world/YardTest.h"
 #include "world/doors/SlidingDoorAnimator.h"
 #include "world/items/CollectableItem.h"
@@ -59,6 +60,21 @@ TEST_F(CarryingTest, ASlightPushWalksAtFullSpeedAndBlockedControlIsNotStanding) 
     Get<PlayerInputSystem>().InputOn();
     Step(5);
     EXPECT_EQ(stops, 5);
+}
+
+TEST_F(CarryingTest, ASpeedBoostLastsAsLongAsItRuns) {
+    const float usual = Player().MoveSpeed();
+    BoostConfig config;
+    config.Placement = AdPlacement::BoostSpeedUp;
+    config.ParamType = PlayerSpeed;
+    config.K = 2;
+    config.Duration = 1;
+    Get<BoostSystem>().AddBoost(config);
+    Get<BoostSystem>().RunAdBoost(AdPlacement::BoostSpeedUp);
+    Run(0.5f);
+    EXPECT_EQ(Player().MoveSpeed(), usual * 2);
+    Run(1);
+    EXPECT_EQ(Player().MoveSpeed(), usual);
 }
 
 TEST_F(CarryingTest, ThePlayerFillsUpAtAGeneratorAndEmptiesAtTheBin) {
@@ -184,6 +200,20 @@ TEST_F(CarryingTest, TheBeltTurnsEachItemIntoOneProductHoweverOftenItsPadIsStepp
     StandOn("Belt/OutputPad", 1);
     EXPECT_EQ(Carried(Res1), CARRY_LIMIT - 3);
     EXPECT_EQ(Carried(Res2), 3);
+}
+
+TEST_F(CarryingTest, ADoorWithoutSlidingLeavesPlaysItsClips) {
+    Node& door = Get<Templates>().Build(Json::Parse(R"({"position": [7, 0, 7], "BoxCollider": {"isTrigger": true},
+      "DoorView": {"doorType": "Room", "animationOpen": "Open", "animationClose": "Close"}, "children": [
+        {"name": "Open", "ClipAnimation": {"clips": {"Swing": {"length": 0.5, "tracks": {".x": {"0": 0, "0.5": 1}}}}}},
+        {"name": "Close", "ClipAnimation": {"clips": {"Swing": {"length": 0.5, "tracks": {".x": {"0": 0, "0.5": 1}}}}}}]})"),
+                                        Root());
+    PlacePlayer(door.Position());
+    Run(1);
+    EXPECT_EQ(door.FindChild("Open")->LocalPosition().x, 1);
+    EXPECT_EQ(door.FindChild("Close")->LocalPosition().x, 0);
+    StandOn("PlayerStart", 1);
+    EXPECT_EQ(door.FindChild("Close")->LocalPosition().x, 1);
 }
 
 TEST_F(CarryingTest, ADoorStaysOpenForAUnitAndShutsAfterItsCooldown) {

@@ -83,7 +83,8 @@ void PlayerView::OnLoaded() {
 }
 
 void PlayerView::OnDestroyLevel() {
-    // What he carried goes with the level.
+    // What he carried goes with the level, and so do the boosts.
+    _boostSpeedVFX->Deactivate();
     _itemCount = 0;
     UpdateHands();
     SetCarried(false);
