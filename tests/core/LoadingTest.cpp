@@ -2,7 +2,9 @@
 
 #include "core/SceneData.h"
 #include "core/balance/GameBalanceConfigs.h"
+#include "core/level/EndLevelSystem.h"
 #include "core/level/LevelSystem.h"
+#include "core/loading/LoadingSteps.h"
 #include "core/loading/LoadingSystem.h"
 #include "core/state/GameSystem.h"
 #include "core/timing/InvokeSystem.h"
@@ -14,6 +16,7 @@
 #include "ui/flow/LoadingWindow.h"
 #include "ui/flow/NoConnectionWindow.h"
 #include "ui/hud/GameWindow.h"
+#include "ui/settings/RateGameWindow.h"
 
 namespace sh {
 
@@ -123,6 +126,60 @@ TEST_F(LoadingTest, AMissingLevelIsReportedAndNotWaitedFor) {
     Run(4);
     EXPECT_EQ(Store().Get("snapshot"), saved);
     EXPECT_THAT(_errors.Take(), ElementsAre(HasSubstr("no level")));
+}
+
+TEST_F(LoadingTest, ALevelThatFailsHalfwayIsReportedOnceAndLeavesTheSaveAlone) {
+    StoreFlags({});
+    const auto saved = Store().Get("snapshot");
+    Launch();
+    Get<LevelSystem>().OnLoadedLevel.Add(&_listener, [] { throw std::runtime_error("broken point"); });
+    FinishLoading();
+    Run(4);
+    EXPECT_EQ(Store().Get("snapshot"), saved);
+    EXPECT_THAT(_errors.Take(), ElementsAre("broken point", HasSubstr("no level")));
+}
+
+TEST_F(LoadingTest, WrongDataInALaterLevelStopsTheStart) {
+    PutAsset("config/prefabs", R"(["prefabs", "test_levels/bare", "second"])");
+    PutAsset("second", R"({"template": "test_levels/bare", "LevelView": {"id": 2, "busSpawner": "Nowhere"}})");
+    EXPECT_THAT([this] { Launch(); }, testing::ThrowsMessage<DataError>(HasSubstr("second")));
+}
+
+TEST_F(LoadingTest, ADefeatRestartsTheSameLevel) {
+    Set("DevBuild=true");
+    Start();
+    const Ref<LevelView> level = Get<LevelSystem>().CurrentLevel();
+    int loads = 0;
+    Get<LevelSystem>().OnLoadedLevel.Add(&_listener, [&] { ++loads; });
+    Get<EndLevelSystem>().PlayDefeat();
+    Run(3);
+    EXPECT_EQ(loads, 1);
+    EXPECT_TRUE(level);
+}
+
+TEST_F(LoadingTest, ThePrivacyPolicyIsShownUntilItIsAccepted) {
+    Start();
+    Get<WindowsSystem>().CloseAllWindows();
+    Run(1);
+    const auto step = Root().GetContainer().Make<PrivacyPolicyComponent>();
+    int ends = 0;
+    step->OnEnd.Add(&_listener, [&] { ++ends; });
+    step->Start();
+    Run(1);
+    EXPECT_EQ(ends, 0);
+    TapButton("PrivacyPolicyWindow/Continue");
+    Run(1);
+    EXPECT_EQ(ends, 1);
+    step->Start();
+    EXPECT_EQ(ends, 2);
+}
+
+TEST_F(LoadingTest, APlayerPastTheTenthStepIsAskedForARatingAfterFiftyFiveSeconds) {
+    StoreFlags({GameFlag::TutorialSaveStep10});
+    Start();
+    Get<WindowsSystem>().CloseAllWindows();
+    EXPECT_FALSE(RunUntil([this] { return IsOpen<RateGameWindow>(); }, 54));
+    EXPECT_TRUE(RunUntil([this] { return IsOpen<RateGameWindow>(); }, 2));
 }
 
 TEST_F(LoadingTest, TheServersTimeComesFromItsHeaderAndRunsOnInPlay) {

@@ -91,6 +91,20 @@ TEST_F(SaveTest, HandWrittenSavesLoadInBothFormsAndAreWrittenBackInTheNew) {
     }
 }
 
+TEST_F(SaveTest, AnOldSaveMadeOnALaterLevelGoesOnThere) {
+    Store().Set("snapshot", R"({"_pointsDataStr": "{}", "_flagsDataStr": "{\"Flags\":[23,53]}",
+        "_gameDataStr": "{\"LevelId\":2,\"Params\":[{\"Type\":7,\"Value\":2},{\"Type\":1,\"Value\":250}]}"})");
+    EditBalance([](BalanceConfig& balance) { balance.MaxLevels = 1; });
+    for (int start = 0; start < 2; ++start) {
+        Restart();
+        Run(3.1f);
+        EXPECT_EQ(Get<GameSystem>().Level(), 2);
+        EXPECT_EQ(Soft(), 250);
+        EXPECT_TRUE(Has(GameFlag::Room4Unlocked));
+        EXPECT_EQ(Stored().Snapshots.size(), 1u);
+    }
+}
+
 TEST_F(SaveTest, AKillLosesOnlyWhatCameAfterTheLastSave) {
     Store().Set("snapshot", SNAPSHOT);
     Start();

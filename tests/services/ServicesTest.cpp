@@ -10,6 +10,7 @@
 #include "services/ads/AdSystem.h"
 #include "services/ads/AdTypeAssociation.h"
 #include "services/ads/HouseAd.h"
+#include "services/analytics/AnalyticsSystem.h"
 #include "services/boosts/BoostSystem.h"
 #include "services/boosts/OffersFactory.h"
 #include "services/notifications/PushNotificationSystem.h"
@@ -202,6 +203,30 @@ TEST_F(ServicesTest, ABoostIsOfferedRunsAndWaitsAgain) {
     Run(3.1f);
     EXPECT_EQ(boosts.GetBoostValue(Type::BoostIncome), 1.5f);
     EXPECT_EQ(boost.State(), BoostState::Wait);
+}
+
+TEST_F(ServicesTest, AdsAreReportedToAttributionOnlyWhenTrackingIsAllowed) {
+    const std::pair<const char*, size_t> cases[] = {{R"({"IsIrldEnabled": true, "LimitUserTracking": true})", 0},
+                                                    {R"({"IsIrldEnabled": true, "UseCMPConsentFlow": true})", 0},
+                                                    {R"({"IsIrldEnabled": true})", 2}};
+    for (const auto& [settings, impressions] : cases) {
+        PutAsset("config/attribution", settings);
+        Start();
+        Get<AdSystem>().ShowReward(AdPlacement::RewardedCase);
+        EXPECT_EQ(AnalyticsOf("attribution_impression").size(), impressions) << settings;
+    }
+}
+
+TEST_F(ServicesTest, AnAddedWrapperHearsAdEventsAndLoggedErrors) {
+    Start();
+    auto owned = std::make_unique<KeyValueAnalyticsWrapper>();
+    const KeyValueAnalyticsWrapper& wrapper = *owned;
+    Get<AnalyticsSystem>().AddWrapper(std::move(owned));
+    Get<AdSystem>().ShowReward(AdPlacement::vehicle);
+    EXPECT_EQ(wrapper.LastParameters().Dump(), R"({"placement":"vehicle"})");
+    Log::Error("oops");
+    EXPECT_EQ(wrapper.LastParameters().Dump(), R"({"condition":"oops","stacktrace":""})");
+    EXPECT_THAT(_errors.Take(), ElementsAre("oops"));
 }
 
 TEST_F(ServicesTest, ANotificationIsScheduledOnTheGamesChannel) {

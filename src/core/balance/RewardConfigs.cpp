@@ -33,6 +33,7 @@ void RewardAnimalConfig::Describe(Fields& fields) {
 
 void DailyRewardConfig::Describe(Fields& fields) {
     SH_FIELDS(fields, Day, DayText, RewardText, Reward);
+    fields.Check(RewardText.empty() || sh::Reward::Parse(RewardText), "a RewardText such as \"Soft-150\"");
     if (fields.IsReading())
         OnParsed();
 }

@@ -36,7 +36,7 @@ class VIPMark;
 
 template <class T>
 void GameInstaller::BindPool(int initialSize, const char* group) {
-    const Prefab* prefab = GetContainer().Resolve<Prefabs>().LoadPrefab<T>();
+    const Prefab* prefab = GetContainer().Resolve<Prefabs>().GetPrefab<T>();
     if (!prefab)
         throw DataError(fmt::format("expected a prefab with {} on its root", TypeName<T>()));
     GetContainer().Bind<PoolOf<T>>(prefab->Name, initialSize, group);

@@ -7,7 +7,7 @@
 
 namespace sh {
 
-void Prefabs::Initialize() {
+void Prefabs::CachePrefabs() {
     _cachedPrefabs.clear();
     std::vector<Json> entries = _assets->GetJson("config/prefabs").Items();
     if (std::erase_if(entries, [](const Json& entry) { return entry.IsNull(); }) > 0)

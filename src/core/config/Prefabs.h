@@ -25,7 +25,8 @@ class Prefabs : public Service {
 public:
     using Predicate = std::function<bool(const Prefab&)>;
 
-    void Initialize();
+    void Initialize() { CachePrefabs(); }
+    void CachePrefabs();
 
     /// The first that the predicate accepts, or null.
     template <class T>
@@ -39,8 +40,13 @@ public:
     }
 
     template <class T>
+    const Prefab* GetPrefab() const {
+        return LoadPrefab<T>();
+    }
+
+    template <class T>
     bool HasPrefab() const {
-        return LoadPrefab<T>() != nullptr;
+        return GetPrefab<T>() != nullptr;
     }
 
     /// Empty when there is no such template. An empty name keeps the template's.

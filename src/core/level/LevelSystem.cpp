@@ -6,6 +6,7 @@
 #include "core/config/ProjectSettings.h"
 #include "core/state/GameSystem.h"
 #include "core/timing/InvokeSystem.h"
+#include "engine/assets/Templates.h"
 #include "engine/base/Log.h"
 #include "services/connection/RemoteConfigConnectionSystem.h"
 #include "world/areas/RoomEnterListener.h"
@@ -24,6 +25,11 @@ RemoteConfigPair VariantOf(const Prefab& level) {
 }
 
 } // namespace
+
+void LevelSystem::Construct() {
+    for (const Prefab& level : _prefabs->LoadAllPrefabs<LevelView>())
+        GetContainer().Resolve<Templates>().Check(level.Name);
+}
 
 void LevelSystem::LoadNextLevel() {
     LoadLevel(_projectSettings->DevBuild ? 1 : std::min(_game->Level(), _balance->DefaultBalance().MaxLevels));
@@ -71,7 +77,7 @@ const Prefab* LevelSystem::ChooseTemplate(int id) const {
 void LevelSystem::DestroyLevel() {
     _isLevelLoaded = false;
     InvokeSystem::Clear();
-    OnDestroyLevel();
+    Guarded(OnDestroyLevel);
     GetContainer().Unbind<LevelView>();
     if (_currentLevel)
         _currentLevel->GetNode().Destroy();

@@ -24,6 +24,9 @@ public:
     /// Raised through PlayLevel, by the tutorial.
     Event<> OnPlayLevel;
 
+    /// Reads every level once, so that wrong data in any of them stops the start rather than a player's progress.
+    void Construct() override;
+
     bool IsLevelLoaded() const { return _isLevelLoaded; }
     Ref<LevelView> CurrentLevel() const { return _currentLevel; }
     int CurrentRoomId() const { return _currentRoomId; }

@@ -87,28 +87,31 @@ void SaveLoaderComponent::Start() {
 }
 
 void LevelLoaderComponent::Start() {
-    // Scheduled first, so that loading ends whatever becomes of the level.
-    InvokeSystem::StartExternalInvoke({this, &LevelLoaderComponent::End}, LEVEL_SETTLE_TIME);
     auto& levels = Get<LevelSystem>();
-    levels.LoadNextLevel();
-    if (levels.IsLevelLoaded())
-        levels.GameStart();
-    else
+    try {
+        levels.LoadNextLevel();
+        if (levels.IsLevelLoaded())
+            levels.GameStart();
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+        // Half a level would fail in every frame, and the autosave would put its points in place of the player's.
+        levels.DestroyLevel();
+    }
+    if (!levels.IsLevelLoaded())
         Log::Error("There is no level to play");
+    InvokeSystem::StartExternalInvoke({this, &LevelLoaderComponent::End}, LEVEL_SETTLE_TIME);
 }
 
 void PrivacyPolicyComponent::Start() {
-    auto& store = Get<IKeyValueStore>();
-    if (store.Has(PRIVACY_POLICY_KEY)) {
-        store.Set(PRIVACY_POLICY_KEY, "1");
-        End();
-        return;
-    }
-    Get<WindowsSystem>().OpenWindow<PrivacyPolicyWindow>()->Closed.Add(this, &PrivacyPolicyComponent::OnWindowClosed);
+    if (Get<IKeyValueStore>().Has(PRIVACY_POLICY_KEY))
+        Accept();
+    else
+        Get<WindowsSystem>().OpenWindow<PrivacyPolicyWindow>()->Closed.Add(this, &PrivacyPolicyComponent::Accept);
 }
 
-void PrivacyPolicyComponent::OnWindowClosed() {
+void PrivacyPolicyComponent::Accept() {
     Get<WindowsSystem>().GetWindow<PrivacyPolicyWindow>()->Closed.RemoveAll(this);
+    Get<IKeyValueStore>().Set(PRIVACY_POLICY_KEY, "1");
     End();
 }
 

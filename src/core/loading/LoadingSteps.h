@@ -50,6 +50,7 @@ public:
     void Start() override;
 };
 
+/// Ends whatever becomes of the level. One that is missing or fails is reported, and then none is played.
 class LevelLoaderComponent : public BaseComponent {
 public:
     void Start() override;
@@ -63,7 +64,7 @@ public:
     void Start() override;
 
 private:
-    void OnWindowClosed();
+    void Accept();
 };
 
 /// Waits for the ad service to start.

@@ -7,29 +7,11 @@ namespace sh {
 
 namespace {
 
-constexpr DataContext STORED{.Format = DataFormat::Stored};
-
 constexpr GameFlag ROOM_FLAGS[] = {GameFlag::VisitorsUnlocked, GameFlag::ConvictedUnlocked, GameFlag::Room4Unlocked,
                                    GameFlag::Room3Unlocked, GameFlag::RoomDogsUnlocked};
 constexpr GameFlag HEAD_START_FLAGS[] = {GameFlag::ContinueGame,         GameFlag::NormalPrisonerSpawn,
                                          GameFlag::CanSpawnPrisoner1,    GameFlag::GameSave,
                                          GameFlag::AllPrisonersUnlocked, GameFlag::FirstTask};
-
-template <class Part>
-void WriteObject(Fields& fields, std::string_view name, const std::optional<Part>& part) {
-    if (fields.IsReading())
-        return;
-    Part written = part.value_or(Part{});
-    fields(name, written);
-}
-
-template <class Part>
-void DescribeAsText(Fields& fields, std::string_view name, std::optional<Part>& part) {
-    std::string text = part ? ToJson(*part, STORED).Dump() : "";
-    fields(name, text);
-    if (fields.IsReading() && !text.empty())
-        part = FromJson<Part>(Json::Parse(text, name), STORED);
-}
 
 } // namespace
 
@@ -93,10 +75,6 @@ void BoostSaveData::Describe(Fields& fields) {
     SH_FIELDS(fields, BoostType, TimeLeft, TimeAll);
 }
 
-void SnapshotSaveData::Describe(Fields& fields) {
-    SH_FIELDS(fields, DailyRestartTime, LastLevelId, Snapshots, SkinsData, BoostsData);
-}
-
 void GameData::Clear() {
     *this = {.LevelId = LevelId, .TimeStr = TimeStr};
 }
@@ -117,41 +95,6 @@ void FlagData::CopyFlags(const FlagData& flags) {
 void UpgradePointData::SetParams(PointType type, int placeId, int level, sh::GameParamType paramType,
                                  const sh::ParamValueConfig& paramValueConfig) {
     *this = {type, placeId, level, paramType, paramValueConfig};
-}
-
-void Snapshot::Describe(Fields& fields) {
-    WriteObject(fields, "GameData", GameData);
-    WriteObject(fields, "PointsData", PointsData);
-    WriteObject(fields, "FlagData", FlagData);
-    WriteObject(fields, "PoliceSystemData", PoliceSystemData);
-    WriteObject(fields, "UpgradePlayerData", UpgradePlayerData);
-    WriteObject(fields, "upgradePointData", upgradePointData);
-
-    DescribeAsText(fields, "_gameDataStr", GameData);
-    DescribeAsText(fields, "_pointsDataStr", PointsData);
-    DescribeAsText(fields, "_flagsDataStr", FlagData);
-    DescribeAsText(fields, "_aiPolicemanData", PoliceSystemData);
-    DescribeAsText(fields, "_upgradePlayerData", UpgradePlayerData);
-    DescribeAsText(fields, "_upgradePointData", upgradePointData);
-}
-
-bool Snapshot::HasAnyPart() const {
-    return GameData || PointsData || FlagData || PoliceSystemData || UpgradePlayerData || upgradePointData;
-}
-
-std::string SnapshotSaveData::ToText() const {
-    return ToJson(*this, STORED).Dump();
-}
-
-SnapshotSaveData SnapshotSaveData::FromText(std::string_view text) {
-    const Json json = Json::Parse(text, "saved game");
-    auto root = FromJson<SnapshotSaveData>(json, STORED);
-    if (root.Snapshots.empty()) {
-        root.Snapshots.push_back(FromJson<Snapshot>(json, STORED));
-        if (!root.Snapshots.front().HasAnyPart())
-            json.Fail("expected a snapshot");
-    }
-    return root;
 }
 
 } // namespace sh

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +12,7 @@ namespace sh {
 
 class Fields;
 
-// The saved game. The names and the order of the members are the stored format.
+// The records of the saved game. The names and the order of the members are the stored format.
 
 struct GameParamsData {
     GameParamType Type = GameParamType::None;
@@ -119,20 +118,6 @@ struct UpgradePointsData {
     void Describe(Fields& fields);
 };
 
-/// The state of one level. Each part is stored twice, as an object and as a text of the same JSON, and is read from
-/// the text alone. An empty text leaves the part absent.
-struct Snapshot {
-    std::optional<sh::GameData> GameData;
-    std::optional<sh::PointsData> PointsData;
-    std::optional<sh::FlagData> FlagData;
-    std::optional<AIPoliceSystemData> PoliceSystemData;
-    std::optional<sh::UpgradePlayerData> UpgradePlayerData;
-    std::optional<UpgradePointsData> upgradePointData;
-
-    void Describe(Fields& fields);
-    bool HasAnyPart() const;
-};
-
 struct Int2 {
     int value1 = 0;
     int value2 = 0;
@@ -153,22 +138,6 @@ struct BoostSaveData {
     float TimeAll = 0;
 
     void Describe(Fields& fields);
-};
-
-/// The root of the stored text.
-struct SnapshotSaveData {
-    std::string DailyRestartTime;
-    int LastLevelId = 1;
-    /// One for each level reached.
-    std::vector<Snapshot> Snapshots;
-    SkinsSaveData SkinsData;
-    std::vector<BoostSaveData> BoostsData;
-
-    void Describe(Fields& fields);
-
-    std::string ToText() const;
-    /// Also takes the old form, whose root is a single snapshot. Throws DataError.
-    static SnapshotSaveData FromText(std::string_view text);
 };
 
 } // namespace sh

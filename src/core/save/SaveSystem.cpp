@@ -2,19 +2,15 @@
 
 #include "core/config/ProjectSettings.h"
 #include "core/level/LevelSystem.h"
-#include "core/params/GameParamFactory.h"
 #include "core/state/GameFlags.h"
 #include "core/state/GameSystem.h"
 #include "core/timing/GameProgressFactory.h"
 #include "engine/base/Log.h"
 #include "engine/platform/KeyValueStore.h"
 #include "progression/skins/SkinSystem.h"
-#include "progression/tasks/TaskSystem.h"
 #include "progression/upgrades/UpgradePlayerSystem.h"
-#include "progression/upgrades/UpgradePointSystem.h"
 #include "services/boosts/BoostSystem.h"
 #include "units/dispatch/AIPoliceSystem.h"
-#include "world/points/PointsFactory.h"
 
 namespace sh {
 
@@ -32,32 +28,6 @@ bool TryBlock(std::string_view name, Block block) {
         Log::Error("Error {}. {}", name, error.what());
         return false;
     }
-}
-
-template <class Part>
-const Part& Required(const std::optional<Part>& part) {
-    if (!part)
-        throw DataError(fmt::format("The snapshot has no {}", TypeName<Part>()));
-    return *part;
-}
-
-template <class System, class Part>
-void TryHandOver(std::string_view name, System& system, const std::optional<Part>& part) {
-    if (part)
-        TryBlock(name, [&] { system.LoadSave(*part); });
-}
-
-template <class Owner>
-void CollectParams(const GameParamFactory& params, std::vector<GameParamsData>& saved) {
-    for (const Ref<GameParam>& param : params.GetSavedParams<Owner>())
-        saved.push_back({param->Type, param->Value});
-}
-
-template <class Owner>
-void ApplyParams(const GameParamFactory& params, const std::vector<GameParamsData>& saved) {
-    for (const GameParamsData& entry : saved)
-        if (const Ref<GameParam> param = params.GetParam<Owner>(entry.Type))
-            param->SetValue(entry.Value);
 }
 
 } // namespace
@@ -88,38 +58,22 @@ void SaveSystem::DeleteSave() {
 }
 
 void SaveSystem::SaveData() {
+    _saveData.IsOldForm = false;
     _saveData.LastLevelId = _game->Level();
     _saveData.DailyRestartTime = _game->DailyRestartTime().ToString();
     _saveData.SkinsData.AdsSkins = _skins->AdsSkins();
-    Current() = {
-        .GameData = CollectGameData(),
-        .PointsData = CollectPoints(),
-        .FlagData = FlagData{_gameFlags->GetAllFlags()},
-        .PoliceSystemData = AIPoliceSystemData{_aiPoliceSystem->UpgradableParams},
-        .UpgradePlayerData = UpgradePlayerData{_upgradePlayerSystem->UpgradableParams()},
-        .upgradePointData = _upgradePointSystem->UpgradableParams(),
-    };
     SaveBoostsData();
-}
 
-GameData SaveSystem::CollectGameData() const {
-    GameData data{
-        .LevelId = _game->Level(),
-        .Tasks = _tasks->GetSaveData(),
-        .LastTaskId = _tasks->LastTaskId(),
-        .UpgradeParamsAds = _game->UpgradeParamsAds(),
-    };
-    CollectParams<GameSystem>(*_params, data.Params);
-    CollectParams<SkinSystem>(*_params, data.Params);
-    return data;
-}
-
-PointsData SaveSystem::CollectPoints() const {
-    PointsData data;
-    for (const Ref<BasePointView>& point : _pointsFactory->GetPoints())
-        data.Points.push_back({point->Region(), point->ID(), point->Level(), point->IsBought(), point->Type(),
-                               point->GetRemainingMoney()});
-    return data;
+    Snapshot& snapshot = Current();
+    snapshot.SaveMapId(_game->Level());
+    snapshot.SaveGameData(*_params);
+    snapshot.SaveUpgradeParamData(*_game);
+    snapshot.SavePointsData(*_pointsFactory);
+    snapshot.SaveGameFlags(*_gameFlags);
+    snapshot.SavePolicemanData(*_aiPoliceSystem);
+    snapshot.SaveUpgradePlayerData(*_upgradePlayerSystem);
+    snapshot.SaveUpgradeBusData(*_upgradePointSystem);
+    snapshot.SaveTaskData(*_tasks);
 }
 
 void SaveSystem::LoadFirstData() {
@@ -157,10 +111,9 @@ void SaveSystem::ReadStoredText(const std::string& text) {
 }
 
 void SaveSystem::ChooseSnapshot(int level) {
-    // One that has lost its game data no longer says whose it is, and is taken for the default: the first level's.
-    const Snapshot* found = FindIf(_saveData.Snapshots, [&](const Snapshot& snapshot) {
-        return (snapshot.GameData ? snapshot.GameData->LevelId : GameData().LevelId) == level;
-    });
+    // The old form's only snapshot is the game, whatever level it is of.
+    const auto isWanted = [&](const Snapshot& snapshot) { return _saveData.IsOldForm || snapshot.LevelId() == level; };
+    const Snapshot* found = FindIf(_saveData.Snapshots, isWanted);
     if (found)
         _current = found - _saveData.Snapshots.data();
     else
@@ -180,16 +133,17 @@ void SaveSystem::InitSnapshot(int level) {
 }
 
 void SaveSystem::LoadData() {
+    const Snapshot& snapshot = Current();
     // Lost flags must not read as a tutorial never begun, neither now nor at the next start.
-    if (!TryBlock("LoadGameFlags", [this] { LoadGameFlags(); }))
+    if (!TryBlock("LoadGameFlags", [&] { snapshot.LoadGameFlags(*_gameFlags); }))
         _gameFlags->Set(GameFlag::TutorialSaveStep1);
     if (!_projectSettings->SkipTutorial && !_gameFlags->Has(GameFlag::TutorialSaveStep1)) {
         StartAfresh();
         return;
     }
-    TryBlock("LoadGameData", [this] { LoadGameData(); });
-    TryBlock("LoadGameParamsData", [this] { LoadGameParamsData(); });
-    TryBlock("LoadSkinsData", [this] { _skins->LoadSkinsData(_saveData.SkinsData); });
+    TryBlock("LoadGameData", [&] { snapshot.LoadGameData(*_game, _saveData.DailyRestartTime); });
+    TryBlock("LoadGameParamsData", [&] { snapshot.LoadGameParamsData(*_params); });
+    TryBlock("LoadSkinsData", [&] { _skins->LoadSkinsData(_saveData.SkinsData); });
 }
 
 // The discarded snapshot must go from memory too, or it would be written back and hide the real one.
@@ -200,45 +154,17 @@ void SaveSystem::StartAfresh() {
     InitSnapshot(_game->Level());
 }
 
-void SaveSystem::LoadGameFlags() {
-    _gameFlags->Clear();
-    for (const GameFlag flag : std::vector(Required(Current().FlagData).Flags))
-        _gameFlags->Set(flag);
-    if (_gameFlags->Has(GameFlag::TutorialSaveStep2))
-        _gameFlags->Set(GameFlag::FirstTask);
-}
-
-void SaveSystem::LoadGameData() {
-    _game->SetGameParams(DateTime::Parse(_saveData.DailyRestartTime).value_or(DateTime()));
-    _game->SetUpgradeParamsData(Required(Current().GameData).UpgradeParamsAds);
-}
-
-void SaveSystem::LoadGameParamsData() {
-    const std::vector<GameParamsData> saved = Required(Current().GameData).Params;
-    ApplyParams<GameSystem>(*_params, saved);
-    ApplyParams<SkinSystem>(*_params, saved);
-}
-
-// Both work on a copy: a handler that saves would change the snapshot halfway through.
+// On a copy: when a level restarts in play, a handler that saves would change the snapshot halfway through.
 void SaveSystem::LoadPointsData() {
     const Snapshot snapshot = Current();
-    TryBlock("LoadPointsData", [&] { LoadPoints(Required(snapshot.PointsData)); });
-    TryHandOver("LoadPoliceData", *_aiPoliceSystem, snapshot.PoliceSystemData);
-    TryHandOver("LoadUpgradePlayerData", *_upgradePlayerSystem, snapshot.UpgradePlayerData);
-    TryHandOver("LoadUpgradeBusData", *_upgradePointSystem, snapshot.upgradePointData);
+    TryBlock("LoadPointsData", [&] { snapshot.LoadPointsData(*_pointsFactory); });
+    TryBlock("LoadPoliceData", [&] { snapshot.LoadPoliceData(*_aiPoliceSystem); });
+    TryBlock("LoadUpgradePlayerData", [&] { snapshot.LoadUpgradePlayerData(*_upgradePlayerSystem); });
+    TryBlock("LoadUpgradeBusData", [&] { snapshot.LoadUpgradeBusData(*_upgradePointSystem); });
 }
 
 void SaveSystem::LoadTasksData() {
-    TryBlock("LoadTasksData", [this] {
-        const GameData data = Required(Current().GameData);
-        _tasks->LoadFromSave(data.LastTaskId, data.Tasks);
-    });
-}
-
-void SaveSystem::LoadPoints(const PointsData& data) {
-    for (const PointData& saved : data.Points)
-        if (const Ref<BasePointView> point = _pointsFactory->GetPoint(saved.Id, saved.Type, saved.Region))
-            point->LoadSave(saved);
+    TryBlock("LoadTasksData", [this] { Snapshot(Current()).LoadTasksData(*_tasks); });
 }
 
 void SaveSystem::SaveBoostsData() {

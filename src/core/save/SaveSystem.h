@@ -1,24 +1,16 @@
 #pragma once
 
 #include "core/Interfaces.h"
-#include "core/save/SaveData.h"
+#include "core/save/Snapshot.h"
 #include "engine/scene/Container.h"
 
 namespace sh {
 
-class AIPoliceSystem;
 class BoostSystem;
-class GameFlags;
-class GameParamFactory;
 class GameProgressFactory;
-class GameSystem;
 class IKeyValueStore;
 class LevelSystem;
-class PointsFactory;
 class SkinSystem;
-class TaskSystem;
-class UpgradePlayerSystem;
-class UpgradePointSystem;
 struct ProjectSettings;
 
 /// Writes the game to the store every few seconds of play, and hands it back to the systems while loading.
@@ -53,16 +45,10 @@ private:
     void InitSnapshot(int level);
 
     void LoadData();
-    void LoadGameFlags();
-    void LoadGameData();
-    void LoadGameParamsData();
-    void LoadPoints(const PointsData& data);
     void StartAfresh();
 
     void Write();
     void SaveData();
-    GameData CollectGameData() const;
-    PointsData CollectPoints() const;
     void SaveBoostsData();
     std::vector<BoostSaveData>::iterator FindBoost(AdPlacement placement);
 

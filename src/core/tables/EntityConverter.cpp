@@ -58,6 +58,8 @@ void FillConstants(BalanceConfig& balance, const DataTable& table) {
     Json all = ToJson(balance);
     Json changed = Json::Object();
     for (const DataRow& row : table.Rows) {
+        if (row.empty())
+            continue;
         SetField(all, row.front(), row.size() > 1 ? row[1] : "", table);
         changed.Set(row.front(), all[row.front()]);
     }

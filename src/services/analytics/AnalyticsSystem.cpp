@@ -8,11 +8,13 @@ namespace sh {
 void AnalyticsSystem::Construct() {
     AddWrapper(std::make_unique<StartupAnalyticsWrapper>());
     AddWrapper(std::make_unique<EventAnalyticsWrapper>(GetContainer().Resolve<IAnalytics>()));
-    Log::OnMessage.Add(this, [this](LogLevel level, std::string_view message) {
-        // The second argument is the stack trace, which our log does not have.
-        if (level == LogLevel::Error)
-            SendEvent(GameEvents::LogError, {message, ""});
-    });
+    Log::OnMessage.Add(this, &AnalyticsSystem::LogMessageReceived);
+}
+
+void AnalyticsSystem::LogMessageReceived(LogLevel level, std::string_view message) {
+    // The second argument is the stack trace, which our log does not have.
+    if (level == LogLevel::Error)
+        SendEvent(GameEvents::LogError, {message, ""});
 }
 
 void AnalyticsSystem::AddWrapper(std::unique_ptr<IAnalyticsWrapper> wrapper) {

@@ -9,6 +9,8 @@
 
 namespace sh {
 
+enum class LogLevel;
+
 /// Hands every analytics event to each wrapper in turn. Logged errors are events too.
 class AnalyticsSystem : public Service, public IPauseSystem {
 public:
@@ -23,6 +25,8 @@ public:
     void OnApplicationPause(bool paused) override;
 
 private:
+    void LogMessageReceived(LogLevel level, std::string_view message);
+
     std::vector<std::unique_ptr<IAnalyticsWrapper>> _analyticsWrappers;
 };
 

@@ -7,7 +7,15 @@
 
 namespace sh {
 
+// The members' names are the texts sent.
+enum class LevelFinishedResult { win, lose, manual_restart };
+enum class ChangeCondition { milestone, buy, ad_watch };
+
 namespace {
+
+Json::Member Condition(ChangeCondition condition) {
+    return {"condition", NameOf(condition)};
+}
 
 std::string PointName(const Arguments& args) {
     return fmt::format("{}_{}", args.Text(0), args.Text(1));
@@ -57,13 +65,14 @@ void EventAnalyticsWrapper::SendEvent(GameEvents eventType, const Arguments& arg
     case GameEvents::LevelStart:
         return Send("level_start", {{"level_id", "level_" + args.Text(0)}});
     case GameEvents::LevelFinish:
-        return Send("level_end", {{"level_id", "level_" + args.Text(0)}, {"result", "win"}});
+        return Send("level_end", {{"level_id", "level_" + args.Text(0)}, {"result", NameOf(LevelFinishedResult::win)}});
     case GameEvents::BuyPoint:
-        return Send("unlock", {{"content_id", "point_" + PointName(args)}, {"condition", "buy"}});
+        return Send("unlock", {{"content_id", "point_" + PointName(args)}, Condition(ChangeCondition::buy)});
     case GameEvents::BuySkin:
-        return Send("unlock", {{"content_id", args.Text(0)}, {"condition", "buy"}});
+        return Send("unlock", {{"content_id", args.Text(0)}, Condition(ChangeCondition::buy)});
     case GameEvents::BuyUpgrade:
-        return Send("upgrade", {{"content_id", args.Text(0)}, {"level", args.Get<int>(1)}, {"condition", "buy"}});
+        return Send("upgrade",
+                    {{"content_id", args.Text(0)}, {"level", args.Get<int>(1)}, Condition(ChangeCondition::buy)});
     case GameEvents::TutorialStepComplete:
         return Send("tutorial", {{"step_name", TutorialPartName(args)}, {"step_num", args.Get<int>(3)}});
     case GameEvents::SoftReceived:

@@ -38,6 +38,7 @@ public:
     void Stop();
     void Hide() { Stop(); }
     void SetReady();
+    void Ready() { SetReady(); }
     void SetParams(BoostState state, float leftDuration, int counter);
     void SetDuration(float duration) { SetParams(_state, duration, _counter); }
     void Update(float deltaTime);

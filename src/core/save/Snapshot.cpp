@@ -1,0 +1,187 @@
+#include "core/save/Snapshot.h"
+
+#include "core/params/GameParamFactory.h"
+#include "core/state/GameFlags.h"
+#include "core/state/GameSystem.h"
+#include "engine/assets/Fields.h"
+#include "progression/skins/SkinSystem.h"
+#include "progression/tasks/TaskSystem.h"
+#include "progression/upgrades/UpgradePlayerSystem.h"
+#include "progression/upgrades/UpgradePointSystem.h"
+#include "units/dispatch/AIPoliceSystem.h"
+#include "world/points/PointsFactory.h"
+
+namespace sh {
+
+namespace {
+
+constexpr DataContext STORED{.Format = DataFormat::Stored};
+
+template <class Part>
+void WriteObject(Fields& fields, std::string_view name, const std::optional<Part>& part) {
+    if (fields.IsReading())
+        return;
+    Part written = part.value_or(Part{});
+    fields(name, written);
+}
+
+template <class Part>
+void DescribeAsText(Fields& fields, std::string_view name, std::optional<Part>& part) {
+    std::string text = part ? ToJson(*part, STORED).Dump() : "";
+    fields(name, text);
+    if (fields.IsReading() && !text.empty())
+        part = FromJson<Part>(Json::Parse(text, name), STORED);
+}
+
+template <class Part>
+Part& Ensured(std::optional<Part>& part) {
+    return part ? *part : part.emplace();
+}
+
+template <class Part>
+const Part& Required(const std::optional<Part>& part) {
+    if (!part)
+        throw DataError(fmt::format("The snapshot has no {}", TypeName<Part>()));
+    return *part;
+}
+
+template <class Owner>
+void CollectParams(const GameParamFactory& params, std::vector<GameParamsData>& saved) {
+    for (const Ref<GameParam>& param : params.GetSavedParams<Owner>())
+        saved.push_back({param->Type, param->Value});
+}
+
+template <class Owner>
+void ApplyParams(const GameParamFactory& params, const std::vector<GameParamsData>& saved) {
+    for (const GameParamsData& entry : saved)
+        if (const Ref<GameParam> param = params.GetParam<Owner>(entry.Type))
+            param->SetValue(entry.Value);
+}
+
+} // namespace
+
+void Snapshot::Describe(Fields& fields) {
+    WriteObject(fields, "GameData", GameData);
+    WriteObject(fields, "PointsData", PointsData);
+    WriteObject(fields, "FlagData", FlagData);
+    WriteObject(fields, "PoliceSystemData", PoliceSystemData);
+    WriteObject(fields, "UpgradePlayerData", UpgradePlayerData);
+    WriteObject(fields, "upgradePointData", upgradePointData);
+
+    DescribeAsText(fields, "_gameDataStr", GameData);
+    DescribeAsText(fields, "_pointsDataStr", PointsData);
+    DescribeAsText(fields, "_flagsDataStr", FlagData);
+    DescribeAsText(fields, "_aiPolicemanData", PoliceSystemData);
+    DescribeAsText(fields, "_upgradePlayerData", UpgradePlayerData);
+    DescribeAsText(fields, "_upgradePointData", upgradePointData);
+}
+
+bool Snapshot::HasAnyPart() const {
+    return GameData || PointsData || FlagData || PoliceSystemData || UpgradePlayerData || upgradePointData;
+}
+
+void Snapshot::SaveMapId(int mapId) {
+    Ensured(GameData).LevelId = mapId;
+}
+
+void Snapshot::SaveGameData(const GameParamFactory& paramFactory) {
+    std::vector<GameParamsData>& saved = Ensured(GameData).Params;
+    saved.clear();
+    CollectParams<GameSystem>(paramFactory, saved);
+    CollectParams<SkinSystem>(paramFactory, saved);
+}
+
+void Snapshot::SaveUpgradeParamData(const GameSystem& gameSystem) {
+    Ensured(GameData).UpgradeParamsAds = gameSystem.UpgradeParamsAds();
+}
+
+void Snapshot::SaveTaskData(const TaskSystem& taskSystem) {
+    Ensured(GameData).Tasks = taskSystem.GetSaveData();
+    GameData->LastTaskId = taskSystem.LastTaskId();
+}
+
+void Snapshot::SavePointsData(const PointsFactory& pointsFactory) {
+    PointsData.emplace();
+    for (const Ref<BasePointView>& point : pointsFactory.GetPoints())
+        PointsData->Points.push_back({point->Region(), point->ID(), point->Level(), point->IsBought(), point->Type(),
+                                      point->GetRemainingMoney()});
+}
+
+void Snapshot::SaveGameFlags(const GameFlags& gameFlags) {
+    Ensured(FlagData).Flags = gameFlags.GetAllFlags();
+}
+
+void Snapshot::SavePolicemanData(const AIPoliceSystem& policeSystem) {
+    Ensured(PoliceSystemData).UpgradableParams = policeSystem.UpgradableParams;
+}
+
+void Snapshot::SaveUpgradePlayerData(const UpgradePlayerSystem& upgradePlayerSystem) {
+    Ensured(UpgradePlayerData).UpgradableParams = upgradePlayerSystem.UpgradableParams();
+}
+
+void Snapshot::SaveUpgradeBusData(const UpgradePointSystem& upgradePointSystem) {
+    upgradePointData = upgradePointSystem.UpgradableParams();
+}
+
+void Snapshot::LoadGameFlags(GameFlags& gameFlags) const {
+    gameFlags.Clear();
+    for (const GameFlag flag : Required(FlagData).Flags)
+        gameFlags.Set(flag);
+    if (gameFlags.Has(GameFlag::TutorialSaveStep2))
+        gameFlags.Set(GameFlag::FirstTask);
+}
+
+void Snapshot::LoadGameData(GameSystem& game, std::string_view dailyRestartTime) const {
+    game.SetGameParams(DateTime::Parse(dailyRestartTime).value_or(DateTime()));
+    game.SetUpgradeParamsData(Required(GameData).UpgradeParamsAds);
+}
+
+void Snapshot::LoadGameParamsData(const GameParamFactory& paramFactory) const {
+    ApplyParams<GameSystem>(paramFactory, Required(GameData).Params);
+    ApplyParams<SkinSystem>(paramFactory, GameData->Params);
+}
+
+void Snapshot::LoadTasksData(TaskSystem& tasks) const {
+    const sh::GameData& data = Required(GameData);
+    tasks.LoadFromSave(data.LastTaskId, data.Tasks);
+}
+
+void Snapshot::LoadPointsData(const PointsFactory& pointsFactory) const {
+    for (const PointData& saved : Required(PointsData).Points)
+        if (const Ref<BasePointView> point = pointsFactory.GetPoint(saved.Id, saved.Type, saved.Region))
+            point->LoadSave(saved);
+}
+
+void Snapshot::LoadPoliceData(AIPoliceSystem& policeSystem) const {
+    if (PoliceSystemData)
+        policeSystem.LoadSave(*PoliceSystemData);
+}
+
+void Snapshot::LoadUpgradePlayerData(UpgradePlayerSystem& upgradePlayerSystem) const {
+    if (UpgradePlayerData)
+        upgradePlayerSystem.LoadSave(*UpgradePlayerData);
+}
+
+void Snapshot::LoadUpgradeBusData(UpgradePointSystem& upgradePointSystem) const {
+    if (upgradePointData)
+        upgradePointSystem.LoadSave(*upgradePointData);
+}
+
+void SnapshotSaveData::Describe(Fields& fields) {
+    SH_FIELDS(fields, DailyRestartTime, LastLevelId, Snapshots, SkinsData, BoostsData);
+}
+
+std::string SnapshotSaveData::ToText() const {
+    return ToJson(*this, STORED).Dump();
+}
+
+SnapshotSaveData SnapshotSaveData::FromText(std::string_view text) {
+    const Json json = Json::Parse(text, "saved game");
+    auto root = FromJson<SnapshotSaveData>(json, STORED);
+    root.IsOldForm = root.Snapshots.empty();
+    if (root.IsOldForm && !root.Snapshots.emplace_back(FromJson<Snapshot>(json, STORED)).HasAnyPart())
+        json.Fail("expected a snapshot");
+    return root;
+}
+
+} // namespace sh
