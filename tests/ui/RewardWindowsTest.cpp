@@ -1,6 +1,7 @@
 #include <set>
 
 #include "core/balance/BalanceConfig.h"
+#include "core/state/BonusSystem.h"
 #include "core/state/GameFlags.h"
 #include "core/state/GameSystem.h"
 #include "core/windows/WindowsSystem.h"
@@ -11,15 +12,22 @@
 #include "progression/skins/SkinSystem.h"
 #include "progression/swat/SWATMissionsSystem.h"
 #include "progression/upgrades/UpgradePlayerSystem.h"
+#include "progression/upgrades/UpgradePointSystem.h"
 #include "services/boosts/Boost.h"
 #include "services/boosts/BoostSystem.h"
 #include "support/GameTest.h"
+#include "ui/hud/RewardAnimalOffer.h"
 #include "ui/levelup/LevelUpRewardWindow.h"
 #include "ui/rewards/DailyRewardsWindow.h"
 #include "ui/rewards/ReturnToGameWindow.h"
+#include "ui/rewards/RewardAnimalWindow.h"
 #include "ui/rewards/RewardOfferWindow.h"
+#include "ui/rewards/RewardWindow.h"
 #include "ui/skins/SkinsWindow.h"
+#include "ui/upgrades/UpgradePointWindow.h"
 #include "ui/upgrades/UpgradePoliceWindow.h"
+#include "units/clients/AIUnit.h"
+#include "world/offers/RewardPoint.h"
 #include "world/player/PlayerInputSystem.h"
 #include "world/player/PlayerView.h"
 
@@ -30,6 +38,8 @@ namespace {
 constexpr int DAILY_MONEY = 100;
 constexpr int OFFLINE_MONEY = 120;
 constexpr int CARD_MONEY = 30;
+constexpr int MACHINE_MONEY = 25;
+constexpr int MACHINE_AD_MONEY = 400;
 
 /// A game that has just loaded, and so offers the first daily reward.
 class RewardWindowsTest : public GameTest, public Object {
@@ -73,6 +83,51 @@ protected:
         Run(1);
     }
 
+    void BeginWithPoints(std::string_view children) {
+        PutAsset("test_levels/points",
+                 fmt::format(R"({{"template": "test_levels/bare", "children": [{}]}})", children));
+        UseLevel("test_levels/points");
+        BeginWithNoWindow();
+    }
+
+    /// Stays until a pop-up shows its late button too.
+    void StandOn(std::string_view path) {
+        PlacePlayer(Root().FindDescendant(path)->Position());
+        Run(Balance().RewardCaseConfig.NoThanksTime + 1);
+    }
+
+    void BeginAtTheVipSpot() {
+        EditBalance([](BalanceConfig& balance) { balance.ElitePrisoners.SpawnInterval = 1; });
+        BeginWithPoints(R"({"name": "Carpet", "template": "templates/points/vip_spot", "position": [3, 0, 0]})");
+        Get<GameFlags>().Set(GameFlag::TutorialSaveStep5);
+        StepOntoTheVipSpot();
+    }
+
+    void StepOntoTheVipSpot() {
+        StandOn("PlayerStart");
+        StandOn("Carpet");
+    }
+
+    int VipsTaken() {
+        return CountIf(Root().GetComponentsInChildren<AIUnit>(), [](const AIUnit* unit) { return unit->IsWasVip(); });
+    }
+
+    void BeginAtAFullCashMachine() {
+        EditBalance([](BalanceConfig& balance) {
+            balance.PadPrices = {{1, 1, 1}};
+            balance.RewardPointConfig = {{1, MACHINE_AD_MONEY}};
+            for (BasePointConfig& point : balance.Points)
+                if (point.Type == PointType::RewardPoint)
+                    point.Levels = {
+                        {1, {{GameParamType::RewardTime, 0.05f}, {GameParamType::RewardCount, MACHINE_MONEY}}}};
+        });
+        BeginWithPoints(
+            R"({"name": "Till", "template": "templates/points/reward", "with": {"id": 1}, "position": [3, 0, 0]})");
+        Find<RewardPoint>().CompleteBuy(false);
+        Run(3);
+        StandOn("Till/RewardPad");
+    }
+
     int Earned() { return Soft() - _startMoney; }
 
 private:
@@ -102,8 +157,40 @@ TEST_F(RewardWindowsTest, OfflineIncomeIsPaidOnceAndComesBeforeTheDailyReward) {
     EXPECT_EQ(Earned(), OFFLINE_MONEY);
     EXPECT_TRUE(Find<DailyRewardsWindow>().IsOpened());
 
+    const int money = Soft();
     Begin();
     EXPECT_TRUE(Find<ReturnToGameWindow>().IsClosed());
+    EXPECT_EQ(Soft(), money);
+}
+
+TEST_F(RewardWindowsTest, OfflineIncomeIsAlsoPaidWhenTheGameClosesItsWindow) {
+    for (const auto close : {&WindowsSystem::ClearWindows, &WindowsSystem::CloseAllWindows}) {
+        BeginAfterTwoHoursAway();
+        (Get<WindowsSystem>().*close)();
+        Run(1);
+        EXPECT_EQ(Earned(), OFFLINE_MONEY);
+    }
+}
+
+TEST_F(RewardWindowsTest, TheFirstVipIsFreeAndALaterOneCanBeSentAway) {
+    BeginAtTheVipSpot();
+    EXPECT_FALSE(FindButton("RewardWindow/Get") || FindButton("RewardWindow/Close"));
+    TapButton("RewardWindow/Ad");
+    EXPECT_EQ(VipsTaken(), 1);
+
+    StepOntoTheVipSpot();
+    TapButton("RewardWindow/Get");
+    Run(1);
+    EXPECT_TRUE(Find<RewardWindow>().IsClosed());
+    EXPECT_EQ(VipsTaken(), 1);
+}
+
+TEST_F(RewardWindowsTest, AFullCashMachinePaysWhatItHoldsWithoutAnAd) {
+    BeginAtAFullCashMachine();
+    const int before = Soft();
+    TapButton("RewardWindow/Get");
+    Run(2);
+    EXPECT_EQ(Soft() - before, MACHINE_MONEY);
 }
 
 TEST_F(RewardWindowsTest, ClaimingFreeAndForAnAdAtOncePaysOneOfThem) {
@@ -212,8 +299,9 @@ TEST_F(RewardWindowsTest, ASwatRewardIsCollectedOnceTheMissionIsComplete) {
 TEST_F(RewardWindowsTest, ASkinIsPaidOnceAndTryingOneOnDoesNotChooseIt) {
     EditBalance([](BalanceConfig& balance) { balance.SkinsConfig.Data.at(2).Price = 300; });
     BeginWith<SkinsWindow>();
-    Get<GameSystem>().AddCurrency(GameParamType::Soft, 1000);
     TapButton("Skin2");
+    EXPECT_FALSE(FindButton("SkinsWindow/Buy"));
+    Get<GameSystem>().AddCurrency(GameParamType::Soft, 1000);
     TapButton("SkinsWindow/Buy");
     EXPECT_EQ(Earned(), 700);
     EXPECT_FALSE(FindButton("SkinsWindow/Buy"));
@@ -277,6 +365,14 @@ TEST_P(RewardedAdTest, BuysAnUpgrade) {
     EXPECT_EQ(Earned(), 0);
 }
 
+TEST_P(RewardedAdTest, BuysABusUpgrade) {
+    BeginWith<UpgradePointWindow>();
+    ExpectAdPays("BusCapacity/Ad", 1, [this] {
+        return Get<UpgradePointSystem>().GetLevel(PointType::BusPoint, 1, GameParamType::BusCapacity);
+    });
+    EXPECT_EQ(Earned(), 0);
+}
+
 TEST_P(RewardedAdTest, BuysASkin) {
     EditBalance([](BalanceConfig& balance) { balance.SkinsConfig.Data.at(1).AdsPrice = 1; });
     BeginWith<SkinsWindow>();
@@ -299,6 +395,30 @@ TEST_P(RewardedAdTest, OpensAMoneyCase) {
     ASSERT_TRUE(Get<RewardFactory>().SpawnCase(player, player.Position(), player.Position(), false));
     Run(2);
     ExpectOneTryPays("RewardWindow/Ad", 200, [this] { return Soft(); });
+}
+
+TEST_P(RewardedAdTest, TakesAVip) {
+    StoreFlags({GameFlag::FreeVIPPrisoner});
+    BeginAtTheVipSpot();
+    ExpectOneTryPays("RewardWindow/Ad", 1, [this] { return VipsTaken(); });
+}
+
+TEST_P(RewardedAdTest, MultipliesAFullCashMachine) {
+    BeginAtAFullCashMachine();
+    ExpectOneTryPays("RewardWindow/Ad", MACHINE_AD_MONEY, [this] { return Soft(); });
+}
+
+TEST_P(RewardedAdTest, KeepsTheRewardAnimal) {
+    EditBalance([](BalanceConfig& balance) {
+        balance.RewardAnimalConfig.FirstDelay = 3;
+        balance.RewardAnimalConfig.IncomePercentIncrease = 20;
+    });
+    StoreFlags({GameFlag::TutorialSaveStep9});
+    BeginWithPoints(R"({"template": "templates/building/room_zone"})");
+    ASSERT_TRUE(RunUntil([this] { return Find<RewardAnimalWindow>().IsOpened(); }));
+    ExpectOneTryPays("RewardAnimalWindow/Ad", 20,
+                     [this] { return RoundToInt(100 * Get<BonusSystem>().GetBonusValue(GameParamType::BoostIncome)); });
+    EXPECT_EQ(Find<RewardAnimalOffer>().IsRunning(), GetParam() == AdOutcome::Watched);
 }
 
 TEST_P(RewardedAdTest, StartsABoostFromItsSideOffer) {

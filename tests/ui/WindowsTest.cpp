@@ -1,15 +1,21 @@
 #include "core/balance/BalanceConfig.h"
 #include "core/level/LevelSystem.h"
+#include "core/level/LevelView.h"
 #include "core/state/GameFlags.h"
 #include "core/state/GameSystem.h"
+#include "core/windows/BaseGamePlayElement.h"
 #include "core/windows/CloseWindowButton.h"
+#include "core/windows/PositionGuiAnim.h"
+#include "core/windows/SafeAreaData.h"
 #include "core/windows/WindowsSystem.h"
+#include "engine/assets/Templates.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "progression/ranks/RankSystem.h"
 #include "progression/tasks/GameTask.h"
 #include "progression/tasks/TaskSystem.h"
 #include "progression/upgrades/UpgradePlayerSystem.h"
@@ -24,7 +30,9 @@
 #include "ui/settings/RateGameWindow.h"
 #include "ui/settings/SettingsWindow.h"
 #include "ui/skins/SkinsWindow.h"
+#include "ui/tasks/TaskItemUI.h"
 #include "ui/tasks/TaskListWindow.h"
+#include "ui/upgrades/SkillsWindow.h"
 #include "ui/upgrades/UiUpgradeIndicator.h"
 #include "ui/upgrades/UpgradePoliceWindow.h"
 #include "world/player/PlayerInputSystem.h"
@@ -89,6 +97,18 @@ TEST_F(WindowsTest, ALevelChangeBetweenTwoWindowsDoesNotBlockOpenings) {
     EXPECT_TRUE(Windows().OpenWindow<GameWindow>());
 }
 
+TEST_F(WindowsTest, ARankUpBetweenTwoWindowsStillGetsItsCards) {
+    Open<SettingsWindow>();
+    Open<VictoryWindow>();
+    Get<GameSystem>().AddExp(Get<RankSystem>().GetTargetExp());
+    Run(1.4f);
+    Find<SettingsWindow>().Close();
+    Run(1);
+    Find<VictoryWindow>().Close();
+    Run(1);
+    EXPECT_TRUE(Find<LevelUpRewardWindow>().IsOpened());
+}
+
 TEST_F(WindowsTest, ClosingAllWindowsStopsAtTheLevelUpAndFreesThePlayer) {
     Open<NextLevelWindow>();
     Open<LevelUpRewardWindow>();
@@ -113,6 +133,9 @@ TEST_F(WindowsTest, TwoQuickPurchasesDoNotOverspend) {
     EXPECT_EQ(upgrades.GetLevel(GameParamType::PlayerSpeed), 2);
     EXPECT_EQ(upgrades.GetLevel(GameParamType::ItemCapacity), 1);
     EXPECT_FALSE(FindButton("ItemCapacity/Buy"));
+
+    SetMoney(money);
+    EXPECT_TRUE(FindButton("ItemCapacity/Buy")) << "money that comes in while the window is open";
 }
 
 TEST_F(WindowsTest, ARowIsBoughtToItsTopAndItsPipsStartAgainWithTheRoom) {
@@ -167,6 +190,74 @@ TEST_F(WindowsTest, EachCompletedTaskIsPaidOnceAndReplacedInTheList) {
     Run(5);
     EXPECT_EQ(Soft(), expected);
     EXPECT_EQ(TextOf("TaskListWindow/TaskItemUI/Name"), Get<TaskSystem>().GetTaskForUI()->GetTaskText());
+}
+
+TEST_F(WindowsTest, ATaskThatBothItsEntryAndTheHudClaimIsPaidOnce) {
+    const Ref<GameTask> task = Get<TaskSystem>().GetTaskForUI();
+    const int expected = Soft() + static_cast<int>(task->Config().Reward.Amount);
+    const auto entry = Find<TaskListWindow>().GetNode().GetComponentInChildren<TaskItemUI>(Inactive::Include);
+    task->Complete();
+    entry->CheckTaskCompleted();
+    Run(1);
+    EXPECT_EQ(Soft(), expected);
+}
+
+TEST_F(WindowsTest, ASkillCostsMoreAtEachLevel) {
+    const int step = static_cast<int>(Balance().Skills.front().PriceStep);
+    SetMoney(4 * step);
+    Open<SkillsWindow>();
+    for (int i = 0; i < 3; ++i)
+        TapButton("SkillsWindow/Buy");
+    EXPECT_EQ(Soft(), step);
+    EXPECT_EQ(TextOf("SkillsWindow/Level"), "Level 3");
+}
+
+TEST_F(WindowsTest, TheVictoryPanelPaysAndLoadsTheNextLevel) {
+    Balance().MaxLevels = 1;
+    const Ref<LevelView> oldLevel = Get<LevelSystem>().CurrentLevel();
+    SetMoney(0);
+    Open<VictoryWindow>({70});
+    TapButton("VictoryWindow/Play");
+    EXPECT_EQ(Soft(), 70);
+    Run(1);
+    EXPECT_EQ(Get<GameSystem>().Level(), 2);
+    EXPECT_TRUE(!oldLevel && Get<LevelSystem>().CurrentLevel());
+}
+
+TEST_F(WindowsTest, APanelSlidesInFromTheEdgeThatItIsAnchoredTo) {
+    PutAsset("panel", R"({"RectTransform": {"anchor": "Left", "at": [40, 0], "size": [300, 100]},
+                          "PositionGuiAnim": {"defaultPos": [40, 0]}})");
+    Restart();
+    auto& slide = *Get<Templates>().Instantiate("panel", Find<GameWindow>().GetNode()).GetComponent<PositionGuiAnim>();
+    slide.CalculateOffscreenPos();
+    int ended = 0;
+    slide.PlayOpenAnimation(nullptr, {this, [&] { ++ended; }});
+    EXPECT_EQ(slide.GetRectTransform().AnchoredPosition(), Vec2(-300, 0));
+    Run(0.5f);
+    EXPECT_EQ(slide.GetRectTransform().AnchoredPosition(), Vec2(40, 0));
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(WindowsTest, ACounterLiftedOverTheWindowsComesBackToItsPlace) {
+    Node& icon = Windows().GetGamePlayElement(GamePlayElement::Soft)->GetNode();
+    const Ref<Node> parent = icon.Parent();
+    const Vec3 place = icon.Position();
+    Windows().MoveToOverlay({GamePlayElement::Soft});
+    Step();
+    EXPECT_NE(icon.Parent(), parent);
+    EXPECT_EQ(icon.Position(), place);
+    Windows().ReturnFromOverlay({GamePlayElement::Soft});
+    Step();
+    EXPECT_EQ(icon.Parent(), parent);
+    EXPECT_EQ(icon.Position(), place);
+}
+
+TEST_F(WindowsTest, ASimulatedNotchTakesItsShareOfTheCanvas) {
+    Get<Screen>().Resize({375, 812});
+    const Rect area = SafeAreaData::Get(DeviceType::iPhoneX, Get<Screen>());
+    Get<Screen>().Resize({375, 812}, {.Top = 44, .Bottom = 34});
+    const Rect real = SafeAreaData::Get(DeviceType::None, Get<Screen>());
+    EXPECT_LT(glm::distance(area.Min, real.Min) + glm::distance(area.Max, real.Max), 0.1f);
 }
 
 TEST_F(WindowsTest, OnlyFourStarsOrMoreCountAsARating) {

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTween.h"
+#include "ui/hud/SideSlide.h"
 #include "ui/rewards/RewardOfferWindow.h"
 
 namespace sh {
@@ -19,8 +20,6 @@ SH_COMPONENT(RewardOfferUI);
 
 namespace {
 
-constexpr float SLIDE_DISTANCE = 300;
-constexpr float SLIDE_TIME = 0.66f;
 constexpr float ICON_PULSE_SCALE = 1.2f;
 constexpr float BOUNCE_PAUSE = 3;
 
@@ -58,8 +57,7 @@ void RewardOfferUI::RestartTimer() {
 }
 
 void RewardOfferUI::PlayEntrance() {
-    _animContainer->SetAnchoredPosition({SLIDE_DISTANCE, _animContainer->AnchoredPosition().y});
-    tween::AnchorMoveX(*_animContainer, 0, SLIDE_TIME).SetEase(Ease::OutBounce);
+    SlideIn(*_animContainer);
 
     Node& icon = _icon->GetNode();
     icon.SetLocalScale(1);
@@ -75,7 +73,7 @@ void RewardOfferUI::PlayEntrance() {
 
 void RewardOfferUI::Hide() {
     PauseProgress();
-    tween::AnchorMoveX(*_animContainer, SLIDE_DISTANCE, SLIDE_TIME).SetEase(Ease::InSine);
+    SlideOut(*_animContainer);
 }
 
 void RewardOfferUI::OnPressedButton() {

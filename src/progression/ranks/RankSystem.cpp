@@ -18,6 +18,7 @@ namespace sh {
 namespace {
 
 constexpr float RANK_UP_DELAY = 1.5f;
+constexpr float WINDOW_RETRY_DELAY = 0.3f;
 
 } // namespace
 
@@ -111,7 +112,14 @@ void RankSystem::RankUp() {
 
     OnRankIncreased(GetCurrentRank());
     _eventProvider->TriggerEvent(AppEventType::Analytics, GameEvents::PlayerLevelUp, {GetCurrentRank()});
-    _windows->OpenWindow<LevelUpRewardWindow>();
+    OpenRewardWindow();
+}
+
+/// Between two queued windows nothing may open. The cards must not be lost to that, nor the locks that wait for them.
+void RankSystem::OpenRewardWindow() {
+    const Ref<LevelUpRewardWindow> window = _windows->GetWindow<LevelUpRewardWindow>();
+    if (!_windows->OpenWindow<LevelUpRewardWindow>() && window && window->IsClosed())
+        InvokeSystem::StartInvoke({this, &RankSystem::OpenRewardWindow}, WINDOW_RETRY_DELAY);
 }
 
 } // namespace sh

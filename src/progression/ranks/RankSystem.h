@@ -44,6 +44,7 @@ private:
     void OnExpChanged();
     void ScheduleRankUp();
     void RankUp();
+    void OpenRewardWindow();
 
     Inject<GameBalanceConfigs> _balance{this};
     Inject<GameParamFactory> _params{this};

@@ -188,8 +188,8 @@ void TaskSystem::OnCompleteTask(GameTask& task) {
     TasksCompletedEvent(task);
 }
 
-void TaskSystem::MarkPaid(int taskId) {
-    RemoveFirst(_unpaid, FindRow(taskId));
+bool TaskSystem::MarkPaid(int taskId) {
+    return RemoveFirst(_unpaid, FindRow(taskId));
 }
 
 void TaskSystem::OnFinishedTask(GameTask& task) {

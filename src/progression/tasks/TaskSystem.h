@@ -40,7 +40,8 @@ public:
     void LoadFromSave(const std::vector<int>& lastTaskId, const std::vector<TaskData>& taskDatas);
     void OnTaskAction(GameEvents eventType, const Arguments& parameters);
     /// Until this is called the save keeps a completed task, so that a restart completes it again.
-    void MarkPaid(int taskId);
+    /// False when nothing was owed for it.
+    bool MarkPaid(int taskId);
 
     bool TasksIsLoaded() const { return _tasksIsLoaded; }
     std::vector<Ref<GameTask>> Tasks() const;

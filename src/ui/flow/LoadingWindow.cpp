@@ -41,6 +41,7 @@ void LoadingWindow::Close() {
     tween::Kill(*_veil);
     _veil->SetAlpha(1);
     _progress->SetFillAmount(0);
+    UpdateProgress(0);
     BaseClose();
 }
 

@@ -13,6 +13,7 @@ void NextLevelWindow::Open(const Arguments&) {
 
 // Here and not in Close, which the window manager passes by when it closes all windows.
 void NextLevelWindow::InternalClose() {
+    SetActive(false);
     _input->InputOn();
     BaseWindow::InternalClose();
 }

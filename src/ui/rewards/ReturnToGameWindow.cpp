@@ -34,9 +34,7 @@ void ReturnToGameWindow::Describe(Fields& fields) {
 
 void ReturnToGameWindow::Init() {
     BaseWindow::Init();
-    GetCloseButton()->SetCallback({this, [this] { Claim(1, SoftReceivedPlace::none); }});
-    _buyButtonAds->SetRewardCallback(
-        {this, [this] { Claim(AD_MULTIPLIER, SoftReceivedPlace::return_to_game_window); }});
+    _buyButtonAds->SetRewardCallback({this, &ReturnToGameWindow::OnAdWatched});
 }
 
 void ReturnToGameWindow::Open(const Arguments& list) {
@@ -57,11 +55,20 @@ int ReturnToGameWindow::CountBoughtAreas() const {
     });
 }
 
-void ReturnToGameWindow::Claim(int multiplier, SoftReceivedPlace place) {
-    if (!TryClaim())
-        return;
-    _game->AddCurrency(GameParamType::Soft, _returnSoftValue * multiplier, place);
+void ReturnToGameWindow::OnAdWatched() {
+    Claim(AD_MULTIPLIER, SoftReceivedPlace::return_to_game_window);
     Close();
+}
+
+void ReturnToGameWindow::InternalClose() {
+    Claim(1, SoftReceivedPlace::none);
+    BaseWindow::InternalClose();
+}
+
+// The time away is already used up, so the money is saved at once.
+void ReturnToGameWindow::Claim(int multiplier, SoftReceivedPlace place) {
+    if (TryClaim())
+        _game->ClaimReward(GameParamType::Soft, _returnSoftValue * multiplier, place);
 }
 
 } // namespace sh

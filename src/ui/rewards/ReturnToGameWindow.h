@@ -13,16 +13,18 @@ class GameSystem;
 class PointsFactory;
 class Text;
 
-/// Pays what the station earned while the player was away, or twice that for an ad. It stays closed when that is
-/// little.
+/// Pays what the station earned while the player was away: twice for an ad, and once however else it is closed.
+/// It does not open for a small amount.
 class ReturnToGameWindow : public BaseWindow {
 public:
     void Describe(Fields& fields) override;
     void Init() override;
     void Open(const Arguments& list) override;
+    void InternalClose() override;
 
 private:
     int CountBoughtAreas() const;
+    void OnAdWatched();
     void Claim(int multiplier, SoftReceivedPlace place);
 
     Ref<Text> _incomeText;

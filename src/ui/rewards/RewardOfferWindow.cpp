@@ -31,7 +31,7 @@ void RewardOfferWindow::Init() {
 void RewardOfferWindow::Open(const Arguments& list) {
     if (!_flags->Has(GameFlag::Room2Opened))
         return;
-    ReadArguments(list);
+    TryParseObjects(list);
     const RewardOfferConfig* config = _offers->TryGetConfig(_type);
     if (!config || _type == RewardType::Default || !_offers->IsCanOpen(_type, _isExpand, _roomType))
         return Log::Debug("Can't open type of {}", NameOf(_type));
@@ -43,7 +43,7 @@ void RewardOfferWindow::Open(const Arguments& list) {
     BaseWindow::Open(list);
 }
 
-void RewardOfferWindow::ReadArguments(const Arguments& list) {
+void RewardOfferWindow::TryParseObjects(const Arguments& list) {
     if (const RewardOfferConfig* config = list.TryGet<const RewardOfferConfig*>(0).value_or(nullptr)) {
         _type = config->RewardType;
         _roomType = config->RoomType;

@@ -30,7 +30,7 @@ public:
     void OnPress();
 
 private:
-    void ReadArguments(const Arguments& list);
+    void TryParseObjects(const Arguments& list);
 
     Ref<AdBaseButton> _adButton;
     Ref<Image> _icon;

@@ -28,7 +28,7 @@ std::string GainText(int amount) {
 
 void RewardWindow::Describe(Fields& fields) {
     BaseWindow::Describe(fields);
-    SH_FIELDS(fields, _title, _subTitle, _timeText, _getButton, _adButton, _icon, _timerObject);
+    SH_FIELDS(fields, _title, _subTitle, _timeText, _getButton, _adButton, _icon, _timerObject, _adColor, _freeColor);
 }
 
 void RewardWindow::Init() {
@@ -89,6 +89,7 @@ void RewardWindow::UpdateInfo() {
     _title->SetText(wording.Title);
     _subTitle->SetText(replaceSubTitle ? _data.SubTitle : wording.SubTitle);
     _adButton->SetText(wording.AdButton);
+    _adButton->Image1()->SetColor(wording.AdButton == CLAIM ? _freeColor : _adColor);
     _getButton->SetText(wording.GetButton);
     _timeText->SetText(wording.Time);
     _timerObject->SetActive(!wording.Time.empty());

@@ -66,6 +66,8 @@ private:
     Ref<BaseButton> _getButton, _adButton;
     Ref<Image> _icon;
     Ref<Node> _timerObject;
+    /// Of the ad button, when it plays an ad and when the reward is a gift.
+    Color _adColor, _freeColor;
     RewardWindowData _data;
 
     Inject<GameBalanceConfigs> _balance{this};

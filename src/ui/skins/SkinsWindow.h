@@ -9,6 +9,7 @@ namespace sh {
 
 class BaseButton;
 class GameBalanceConfigs;
+class GameSystem;
 class PlayerInputSystem;
 class PlayerView;
 class SkinSystem;
@@ -48,6 +49,7 @@ private:
 
     Inject<Templates> _templates{this};
     Inject<GameBalanceConfigs> _balance{this};
+    Inject<GameSystem> _game{this};
     Inject<PlayerView> _player{this};
     Inject<PlayerInputSystem> _input{this};
     Inject<SkinSystem> _skins{this};

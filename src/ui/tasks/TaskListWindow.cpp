@@ -39,6 +39,12 @@ void TaskListWindow::OnTasksLoad() {
     _emptyNote->SetActive(tasks.empty());
 }
 
+void TaskListWindow::OnTaskFinish(TaskItemUI& entry) {
+    entry.ButtonPressed.RemoveAll(this);
+    RemoveFirst(_items, &entry);
+    _itemsPool->Despawn(entry);
+}
+
 void TaskListWindow::UpdateTaskProgress(TaskItemUI& entry) {
     if (entry.TaskId() == TAP_BLUE_CELL_QUEST_ID)
         _events->TriggerEvent(AppEventType::Tutorial, GameEvents::TapBlueCellButtonQuestOrBuy);

@@ -21,6 +21,8 @@ public:
 
     /// The entry of the blue cell's task, when it is in the list.
     Ref<RectTransform> GetRectTransformTutorialOrNull() const;
+    /// Gives the entry back to its pool; the list is one shorter from then on.
+    void OnTaskFinish(TaskItemUI& entry);
 
 private:
     void OnTasksLoad();

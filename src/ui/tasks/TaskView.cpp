@@ -65,8 +65,9 @@ bool TaskView::Follow() {
 }
 
 void TaskView::PayReward(const TaskConfig& config) {
+    if (!_tasks->MarkPaid(config.ID))
+        return;
     const Reward& reward = config.Reward;
-    _tasks->MarkPaid(config.ID);
     _game->AddCurrency(reward.Type, static_cast<int>(reward.Amount), SoftReceivedPlace::task);
     _uiFactory->SpawnResourceBubble(reward.Type, reward.Amount, GetRectTransform().WorldRect().Center());
     if (config.Exp <= 0)

@@ -1,5 +1,6 @@
 #include "ui/upgrades/UpgradeRow.h"
 
+#include "core/params/GameParam.h"
 #include "core/state/GameSystem.h"
 #include "core/windows/AdBaseButton.h"
 #include "engine/base/Lists.h"
@@ -19,7 +20,14 @@ void UpgradeRow::Init() {
     _buyButtonAds->SetRewardCallback({this, &UpgradeRow::OnAdWatched});
 }
 
+/// Tasks and cashiers go on paying behind an open window.
+void UpgradeRow::OnMoneyChanged() {
+    if (IsRunning())
+        _buyButton->SetInteractable(CanBuy(GetQuote()));
+}
+
 void UpgradeRow::Redraw() {
+    _game->Soft()->UpdatedEvent.Add(this, &UpgradeRow::OnMoneyChanged);
     const Quote quote = GetQuote();
     _buyButton->SetInteractable(CanBuy(quote));
     if (quote.IsCap)

@@ -56,6 +56,7 @@ protected:
 private:
     bool CanBuy(const Quote& quote) const;
     void RedrawIndicators(const Quote& quote);
+    void OnMoneyChanged();
     void OnBuyButtonClicked();
     void OnAdWatched();
 
