@@ -36,12 +36,16 @@ std::vector<int> StationTest::Everything() {
     return ids;
 }
 
-void StationTest::Open(const std::vector<int>& boughtIds) {
+void StationTest::StoreStation(const std::vector<int>& boughtIds) {
     PointsData points{.Region = 1};
     for (const int id : boughtIds)
         points.Points.push_back({.Region = 1, .Id = id, .Level = 1, .IsBought = true});
     const Snapshot snapshot{GameData(), points, AfterTheTutorials()};
     Store().Set(SaveSystem::KEY, SnapshotSaveData{.Snapshots = {snapshot}}.ToText());
+}
+
+void StationTest::Open(const std::vector<int>& boughtIds) {
+    StoreStation(boughtIds);
     EditBalance([](BalanceConfig& balance) {
         balance.DogSpawnCount1 = balance.DogSpawnCount2 = PEN_CAPACITY; // restored pens do not raise them
         balance.InterstitialRepeatConfig.FirstInterDelay = 1e6f;

@@ -22,6 +22,8 @@ protected:
     static std::vector<int> Everything();
     static inline const Vec3 OUT_OF_THE_WAY{14.6f, 0, -1.5f};
 
+    /// Stores the save that Open starts from.
+    void StoreStation(const std::vector<int>& boughtIds);
     void Open(const std::vector<int>& boughtIds);
     /// No bus comes, so that a test can bring its own prisoners.
     void OpenQuietPrison(const std::vector<int>& moreIds = {});

@@ -56,7 +56,6 @@ public:
     void DisableIcon();
     void EnableCircle();
     void DisableCircle();
-    using HoldingPoint::EnableBlockCollider;
     void SetPlayerEnter(bool flag) { _canHit = flag; }
     void CameraLook();
     void HideArrow();

@@ -11,8 +11,8 @@
 #include "engine/assets/Fields.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleEffect.h"
-#include "units/clients/AIUnit.h"
 #include "units/UnitFactory.h"
+#include "units/clients/AIUnit.h"
 #include "world/items/CollectableItem.h"
 #include "world/items/CollectableItemsFactory.h"
 #include "world/player/AnimationEventsSender.h"
@@ -62,6 +62,7 @@ void JudgePoint::SetConfig(const BasePointConfig& config) {
 void JudgePoint::SetUpDemands() {
     _isCanCame = true;
     _itemInteractiveView->TriggerEnterAction.Add(this, &JudgePoint::OnItemTriggerEnter);
+    _itemInteractiveView->TriggerExitAction.Add(this, &JudgePoint::OnItemTriggerExit);
     _items->OnEndTransactionFromTo.Add(this, &JudgePoint::OnEndTransaction);
     _bubble = _uiFactory->SpawnBubble();
     HideBubble();
@@ -80,11 +81,12 @@ void JudgePoint::Open() {
     RaiseFree();
 }
 
-bool JudgePoint::TakeFromPlayer() {
+bool JudgePoint::TryPutCriminal() {
     if (!HaveEmptyPlace())
         return false;
-    const Ref<AIUnit> accused = FirstOf(_units->GetAllUnitsFromPlayer(),
-                                        [](const Ref<AIUnit>& unit) { return unit->Skin() == UnitSkinType::Convicted; });
+    const Ref<AIUnit> accused = FirstOf(_units->GetAllUnitsFromPlayer(), [](const Ref<AIUnit>& unit) {
+        return unit->Skin() == UnitSkinType::Convicted;
+    });
     if (accused)
         BeginHearing(*accused);
     return accused != nullptr;
@@ -143,6 +145,7 @@ void JudgePoint::ShowHammerInHand(bool inHand) {
 
 void JudgePoint::SetJudgeResource() {
     _itemStorage->SetStorageParamType(Random::RandomValue(DEMANDS));
+    _playerHasGiven = false;
 }
 
 void JudgePoint::ShowBubble() {
@@ -159,12 +162,28 @@ void JudgePoint::HideBubble() {
 void JudgePoint::CheckAvailableResource() {
     if (_canSpendResource && !_currentAiAssistant)
         _isCanCame = true;
+    // One who brought the accused may still be standing here, with the item in his arms.
+    if (_playerAtItemPad && !_playerHasGiven)
+        TakeItemFromPlayer();
 }
 
 void JudgePoint::OnItemTriggerEnter(Collider& other) {
-    const GameParamType wanted = _itemStorage->ParamType();
-    if (!IsPlayer(other) || !_canSpendResource || _items->GetItemCountFromPlayer(wanted) == 0)
+    if (!IsPlayer(other))
         return;
+    _playerAtItemPad = true;
+    TakeItemFromPlayer();
+}
+
+void JudgePoint::OnItemTriggerExit(Collider& other) {
+    if (IsPlayer(other))
+        _playerAtItemPad = false;
+}
+
+void JudgePoint::TakeItemFromPlayer() {
+    const GameParamType wanted = _itemStorage->ParamType();
+    if (!_canSpendResource || _items->GetItemCountFromPlayer(wanted) == 0)
+        return;
+    _playerHasGiven = true;
     _items->LateMoveItemsFromPlayer(*_itemStorage, wanted, 1, true);
     _eventProvider->TriggerEvent(AppEventType::Tutorial, GameEvents::Wait);
 }

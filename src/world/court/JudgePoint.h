@@ -34,6 +34,8 @@ public:
     UnitOwnerType GetUnitOwnerType() const override { return UnitOwnerType::SeatPoint; }
     void ExecuteEvent(AnimationEventType eventType) override;
 
+    /// Takes the first accused who follows the player. False when there is none, or no room.
+    bool TryPutCriminal();
     /// Takes the first unit that the owner leads. Empty when there is none, or no room.
     Ref<AIUnit> TryPutCriminalFromPolice(IUnitOwner& owner);
     const std::vector<Ref<ConvictedSeatView>>& Seats() const { return _seatView; }
@@ -58,8 +60,12 @@ public:
     /// An assistant's delivery. False when no item is asked for.
     bool PlaceItem(IStorage& from, GameParamType itemType);
 
+    void PlayJudgeAnimation();
+    /// Shows the verdict.
+    void PlayEffects(AIUnit& unit);
+
 protected:
-    bool TakeFromPlayer() override;
+    bool TakeFromPlayer() override { return TryPutCriminal(); }
     void RaiseFree() override { OnFree(*this); }
     bool OnUnitLeftEntry(Collider& unit) override;
 
@@ -67,12 +73,12 @@ private:
     void SetUpDemands();
     void Open();
     void BeginHearing(AIUnit& unit);
-    void PlayJudgeAnimation();
-    void PlayEffects(AIUnit& unit);
     void ShowHammerInHand(bool inHand);
 
     void CheckAvailableResource();
     void OnItemTriggerEnter(Collider& other);
+    void OnItemTriggerExit(Collider& other);
+    void TakeItemFromPlayer();
     void OnEndTransaction(CollectableItem& item, Ref<IStorage> from, Ref<IStorage> to);
 
     Ref<InteractiveView> _itemInteractiveView;
@@ -96,6 +102,9 @@ private:
     Ref<Bubble> _bubble;
     bool _canSpendResource = false;
     bool _isCanCame = false;
+    bool _playerAtItemPad = false;
+    /// For the present demand, which stays open while the item flies.
+    bool _playerHasGiven = false;
 };
 
 } // namespace sh

@@ -15,11 +15,11 @@ class DogSpawnPoint : public TimedSpawnPoint {
 public:
     void Describe(Fields& fields) override;
     void SetConfig(const BasePointConfig& config) override;
+    void TrySpawn() override;
+    void SpawnTutorialDog();
 
 private:
-    void TrySpawn() override;
     void ActivationPointBought(BasePointView& point);
-    void SpawnTutorialDog();
     Ref<AIDog> SpawnOn(PrisonerSeatsPoint& bench, DogType type);
 
     Ref<BasePointView> _activationPoint;

@@ -41,12 +41,11 @@ void DogTrainingPoint::SetConfig(const BasePointConfig& config) {
 }
 
 void DogTrainingPoint::CompleteBuy(bool byPlayer) {
-    // First, since OnBought may already ask for a dog.
+    HoldingPoint::CompleteBuy(byPlayer);
     if (byPlayer) {
         const auto zone = IsExpandArea ? GameParamType::DogSpawnCountZone1 : GameParamType::DogSpawnCountZone0;
         _gameSystem->AddPrisonersCount(zone, static_cast<float>(DogsAdded()));
     }
-    HoldingPoint::CompleteBuy(byPlayer);
     if (_lockView)
         _lockView->SetActive(byPlayer);
     EnableBlockCollider(!byPlayer);

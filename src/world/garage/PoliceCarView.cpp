@@ -11,6 +11,7 @@ SH_COMPONENT(PoliceCarView);
 namespace {
 
 constexpr float TURN_TIME = 0.25f;
+constexpr float PARKING_TIME = 0.4f;
 constexpr float SAME_PLACE = 0.01f;
 
 } // namespace
@@ -26,9 +27,13 @@ void PoliceCarView::Init() {
 }
 
 void PoliceCarView::Reset() {
-    tween::Kill(GetNode());
-    GetNode().SetRotation(_startRotation);
+    TurnTo(_startRotation);
     ShowParticle(false);
+}
+
+void PoliceCarView::TurnTo(Quat heading) {
+    tween::Kill(GetNode());
+    tween::Rotate(GetNode(), heading, PARKING_TIME);
 }
 
 void PoliceCarView::SetPath(const Path& path) {
@@ -54,7 +59,9 @@ void PoliceCarView::Drive(std::vector<Vec3> points) {
     };
     ShowParticle(true);
     tween::Kill(GetNode());
-    tween::Path(GetNode(), points, _moveDuration, {this, steer}).SetEase(Ease::Linear).OnComplete({this, &PoliceCarView::Arrive});
+    tween::Path(GetNode(), points, _moveDuration, {this, steer})
+        .SetEase(Ease::Linear)
+        .OnComplete({this, &PoliceCarView::Arrive});
 }
 
 void PoliceCarView::Arrive() {

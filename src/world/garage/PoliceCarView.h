@@ -23,6 +23,8 @@ public:
     void SetPath(const Path& path);
     void Run();
     void Return();
+    /// Swings round on the spot.
+    void TurnTo(Quat heading);
 
     /// Seconds, one way.
     float MoveDuration() const { return _moveDuration; }

@@ -88,7 +88,7 @@ void SWATPoint::OnMissionCreated(SWATMissionData& mission) {
 
 void SWATPoint::OnCarTargetReached() {
     _car->OnDestinationReached.Remove(this, &SWATPoint::OnCarTargetReached);
-    _car->GetNode().SetRotation(Euler(0, PARKED_HEADING, 0));
+    _car->TurnTo(Euler(0, PARKED_HEADING, 0));
     ShowBubble();
     _swatMissionsSystem->CarArrived();
     _isAvailable = true;

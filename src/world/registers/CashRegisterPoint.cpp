@@ -93,7 +93,7 @@ void CashRegisterPoint::CreateTimers() {
     };
     const float servePeriod = _params->GetParamValue(this, GameParamType::Timer);
     _progressGives = loop(GameParamType::Timer, servePeriod, &CashRegisterPoint::OnGiveItem)->Pause();
-    loop(GameParamType::CheckRewardTimer, CHECK_REWARD_PERIOD, &CashRegisterPoint::GetReward);
+    loop(GameParamType::CheckRewardTimer, CHECK_REWARD_PERIOD, &CashRegisterPoint::CheckReward);
     _checkServeIndicator = loop(GameParamType::DelayInIndicateServeCustomers, Balance().DelayServeIndicator.Delay,
                                 &CashRegisterPoint::CheckServeIndicator)
                                ->Pause();
@@ -282,6 +282,8 @@ void CashRegisterPoint::Tick(float) {
 
 void CashRegisterPoint::GetRewardDelay() {
     _itemsFactory->MoveItemsFromTo(*_storage, *_playerView, GameParamType::Soft, 1, true);
+    // That bill goes back to its pool, where a later collection must not find it.
+    std::erase_if(_cashList, [this](const Ref<CollectableItem>& bill) { return bill->Parent() != _storage.Get(); });
 }
 
 void CashRegisterPoint::CameraLook() {

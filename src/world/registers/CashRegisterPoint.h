@@ -76,6 +76,8 @@ public:
     float GetBoostValue() const;
     /// Credits the pile, if the player stands on the money pad.
     void GetReward();
+    void CheckReward() { GetReward(); }
+    /// Sends one bill from the pile to the player, and credits nothing.
     void GetRewardDelay();
 
     void CameraLook();

@@ -23,6 +23,7 @@ public:
     Ref<InteractiveView> EntryPad() const { return _entryView; }
     int EmptyPlace() const;
     bool HaveEmptyPlace() const { return EmptyPlace() > 0; }
+    void EnableBlockCollider(bool flag);
 
 protected:
     /// Shows the seats, reads the capacity, and hooks the entry pad, which stays off until OpenEntry.
@@ -36,7 +37,6 @@ protected:
     void ShowFreeIcons(bool shown);
     /// After a hand-over.
     void CheckFull();
-    void EnableBlockCollider(bool flag);
 
     /// True when at least one was taken.
     virtual bool TakeFromPlayer() = 0;

@@ -1,5 +1,7 @@
 #include "world/seats/SeatView.h"
 
+#include <utility>
+
 #include "engine/assets/Fields.h"
 
 namespace sh {

@@ -29,7 +29,7 @@ void BenchSpawnPoint::ActivationPointBought(BasePointView& point) {
     PlayProgress();
 }
 
-void BenchSpawnPoint::TrySpawn() {
+void BenchSpawnPoint::TrySpawnPrisoner() {
     const Ref<PrisonerSeatsPoint> bench = FirstBenchWithRoom(_seatPoints);
     if (!bench)
         return;

@@ -13,6 +13,8 @@ class UnitFactory;
 class BenchSpawnPoint : public TimedSpawnPoint {
 public:
     void Describe(Fields& fields) override;
+    void TrySpawnPrisoner();
+    void ActivationPointBought(BasePointView& point);
 
 protected:
     /// Starts the timer when the activation point is bought, or at once when there is none.
@@ -22,8 +24,7 @@ protected:
     Inject<UnitFactory> _units{this};
 
 private:
-    void TrySpawn() override;
-    void ActivationPointBought(BasePointView& point);
+    void TrySpawn() override { TrySpawnPrisoner(); }
 
     std::vector<Ref<PrisonerSeatsPoint>> _seatPoints;
     Ref<BasePointView> _activationPoint;

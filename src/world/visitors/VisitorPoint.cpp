@@ -61,13 +61,17 @@ Ref<VisitorSeatView> VisitorPoint::GetFreePoint() const {
 }
 
 void VisitorPoint::OnInteractiveTriggerEnter(Collider& other) {
-    BuyablePoint::OnInteractiveTriggerEnter(other);
-    if (!_currentUnit)
-        return;
-    if (IsPlayer(other))
+    if (IsPlayer(other)) {
+        _playerEnter = true;
         TryTakeFromPlayer();
-    else if (other.Layer() == AI_UNIT_LAYER && !_hasOrder && other.GetNode().GetComponentInChildren<AIUnit>() == _currentUnit)
+    } else if (!_hasOrder && IsExpectedVisitor(other)) {
         PostOrder();
+    }
+}
+
+bool VisitorPoint::IsExpectedVisitor(Collider& other) const {
+    return _currentUnit && other.Layer() == AI_UNIT_LAYER &&
+           other.GetNode().GetComponentInChildren<AIUnit>() == _currentUnit;
 }
 
 void VisitorPoint::PostOrder() {
@@ -80,7 +84,8 @@ void VisitorPoint::PostOrder() {
 }
 
 void VisitorPoint::TryTakeFromPlayer() {
-    if (!_hasOrder || _currentUnit->State() != UnitState::VisitorSeat || _items->GetItemCountFromPlayer(_currentNeedRes) == 0)
+    if (!_hasOrder || _currentUnit->State() != UnitState::VisitorSeat ||
+        _items->GetItemCountFromPlayer(_currentNeedRes) == 0)
         return;
     _items->LateMoveItemsFromPlayer(*_storageView, _currentNeedRes, 1, true);
     CompleteOrder();

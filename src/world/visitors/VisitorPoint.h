@@ -45,6 +45,7 @@ protected:
 
 private:
     void ShowSeats();
+    bool IsExpectedVisitor(Collider& other) const;
     void PostOrder();
     void TryTakeFromPlayer();
     void CompleteOrder();

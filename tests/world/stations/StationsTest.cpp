@@ -1,12 +1,15 @@
 #include "core/balance/BalanceConfig.h"
 #include "core/state/GameFlags.h"
+#include "engine/physics/Collider.h"
 #include "progression/tasks/GameTask.h"
 #include "progression/tasks/TaskSystem.h"
 #include "support/GameTest.h"
+#include "ui/upgrades/UpgradePoliceWindow.h"
 #include "units/UnitFactory.h"
 #include "units/clients/AIUnit.h"
 #include "world/cells/BasePrisonCell.h"
 #include "world/court/JudgePoint.h"
+#include "world/dogs/DogTrainingPoint.h"
 #include "world/garage/PoliceCarPoint.h"
 #include "world/items/CollectableItemsFactory.h"
 #include "world/player/PlayerView.h"
@@ -15,6 +18,8 @@
 #include "world/registers/AIUnitStayPoint.h"
 #include "world/registers/CashRegisterPoint.h"
 #include "world/seats/PrisonerSeatsPoint.h"
+#include "world/spawners/VIPPrisonerSpawnPoint.h"
+#include "world/staff/UpgradePolicePointView.h"
 #include "world/visitors/VisitorPoint.h"
 
 namespace sh {
@@ -111,6 +116,15 @@ TEST_F(StationsTest, BillsThatLandDuringACollectionAreCreditedToo) {
     EXPECT_EQ(Soft() - before, 2 * static_cast<int>(Balance().SoftValue));
 }
 
+TEST_F(StationsTest, ABillSentToThePlayerIsNoLongerOnThePile) {
+    CashRegisterPoint& till = Find<CashRegisterPoint>();
+    till.SpawnBill(till.Position(), false);
+    till.SpawnBill(till.Position(), false);
+    Run(1);
+    till.GetRewardDelay();
+    EXPECT_EQ(till.CashList().size(), 1u);
+}
+
 TEST_F(StationsTest, JudgeWhoStartsBoughtIsFreeOfChargeAndTakesOnlyWhatHeAskedFor) {
     JudgePoint& judge = Find<JudgePoint>();
     const int before = Soft();
@@ -125,6 +139,20 @@ TEST_F(StationsTest, JudgeWhoStartsBoughtIsFreeOfChargeAndTakesOnlyWhatHeAskedFo
     Carry(GameParamType::Res5, 1);
     EXPECT_FALSE(judge.PlaceItem(Get<PlayerView>(), GameParamType::Res5));
     EXPECT_TRUE(judge.CanSpendResource());
+}
+
+TEST_F(StationsTest, JudgeTakesOneItemFromAPlayerWhoWasWaitingOnThePad) {
+    JudgePoint& judge = Find<JudgePoint>();
+    Carry(GameParamType::Res3, 2);
+    Carry(GameParamType::Res5, 2);
+    StepOnto(judge.ItemPad()->Position());
+    for (const int left : {3, 2}) {
+        judge.SetJudgeResource();
+        judge.SetCanSpendResource(true);
+        Run(4);
+        EXPECT_FALSE(judge.CanSpendResource());
+        EXPECT_EQ(Get<CollectableItemsFactory>().GetResourceCountFromPlayer(), left);
+    }
 }
 
 TEST_F(StationsTest, DeskServesOneVisitorAtATimeFromItsOnlyStorage) {
@@ -159,6 +187,74 @@ TEST_F(StationsTest, CarLeavesWithItsOrderAndOrdersAgainWhenItsDriverHasPaid) {
     ASSERT_TRUE(RunUntil([&] { return car.HasOrder(); }, 40));
     EXPECT_GT(till.CurrentSoftCount(), 0);
     EXPECT_EQ(Served(), 1);
+}
+
+TEST_F(StationsTest, UpgradePadOpensItsWindowOncePerStayAndClosesItOnLeaving) {
+    Run(1);
+    TapButton("DailyRewardsWindow/Receive");
+    Run(2);
+    const Vec3 pad = Find<UpgradePolicePointView>().Position();
+    UpgradePoliceWindow& window = Find<UpgradePoliceWindow>();
+    const auto opens = [&] { return RunUntil([&] { return window.IsOpened(); }, 3); };
+    StepOnto(pad);
+    PlacePlayer(Vec3(0));
+    EXPECT_FALSE(opens());
+
+    StepOnto(pad);
+    ASSERT_TRUE(opens());
+    Run(1);
+    TapButton("UpgradePoliceWindow/Close");
+    Run(1);
+    EXPECT_FALSE(opens());
+
+    StepOnto(pad);
+    ASSERT_TRUE(opens());
+    PlacePlayer(Vec3(0));
+    Run(1);
+    EXPECT_FALSE(window.IsOpened());
+}
+
+TEST_F(StationsTest, FirstVipIsFreeAndTheNextComesAFullIntervalLaterForAnAd) {
+    VIPPrisonerSpawnPoint& spot = Find<VIPPrisonerSpawnPoint>();
+    Get<GameFlags>().Set(GameFlag::ContinueGame);
+    const Ref<AIUnit> first = spot.SpawnForTutorial();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(spot.SpawnForTutorial(), nullptr);
+    spot.ShowAd();
+    EXPECT_TRUE(first->IsFollowing(Get<PlayerView>()));
+
+    Run(static_cast<float>(Balance().ElitePrisoners.SpawnInterval) - 1);
+    EXPECT_EQ(spot.CurrentUnit(), nullptr);
+    Run(2);
+    const Ref<AIUnit> second = spot.CurrentUnit();
+    ASSERT_NE(second, nullptr);
+    spot.ShowAd();
+    EXPECT_EQ(spot.CurrentUnit(), second);
+    WatchAd();
+    EXPECT_TRUE(second->IsFollowing(Get<PlayerView>()));
+}
+
+TEST_F(StationsTest, APenLetsMoreDogsInOnceAndIsFencedWhenItsBuyerHasLeft) {
+    const auto caps = [&] {
+        return Vec2(Param(GameParamType::DogSpawnCountZone0), Param(GameParamType::DogSpawnCountZone1));
+    };
+    const auto isFenced = [&] {
+        return Find<DogBigTrainingPoint>().GetNode().FindDescendant("Block")->GetComponent<Collider>()->IsRunning();
+    };
+    const Vec2 expected = caps() + Vec2(2, 3);
+    StepOnto(Find<DogBigTrainingPoint>().Position());
+    Find<DogBigTrainingPoint>().CompleteBuy(true);
+    Find<DogSmallTrainingPoint>().CompleteBuy(true);
+    Step(3);
+    EXPECT_EQ(caps(), expected);
+    EXPECT_FALSE(isFenced());
+    StepOnto(Vec3(0));
+    EXPECT_TRUE(isFenced());
+
+    Run(4);
+    Restart();
+    EXPECT_EQ(caps(), expected);
+    EXPECT_TRUE(isFenced());
 }
 
 } // namespace
