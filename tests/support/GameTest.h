@@ -20,7 +20,7 @@ protected:
 
     // Before a start. They hold for restarts too.
     /// "SkipTutorial=true"
-    void Set(std::string setting) { _options.Settings.push_back(std::move(setting)); }
+    void Set(std::string_view setting) { _options.Settings.emplace_back(setting); }
     /// Adds an asset, or hides the game's own.
     void PutAsset(std::string name, std::string_view json);
     /// Plays this template as level 1. Templates in tests/fixtures/ are found like assets: "test_levels/bare".

@@ -61,11 +61,13 @@ void Fill(const Corner* triangle, int lastRow, Picture& picture, Grid<float>& de
         for (cell.x = first.x; cell.x <= last.x; ++cell.x) {
             const Vec2 point = Vec2(cell) + 0.5f;
             const Vec3 share = Vec3(Cross(c - b, point - b), Cross(a - c, point - c), Cross(b - a, point - a)) / area;
-            const float depth = glm::dot(share, Vec3(triangle[0].Position.z, triangle[1].Position.z, triangle[2].Position.z));
+            const float depth =
+                glm::dot(share, Vec3(triangle[0].Position.z, triangle[1].Position.z, triangle[2].Position.z));
             if (std::min({share.x, share.y, share.z}) < -1e-4f || depth >= depths[cell])
                 continue;
             depths[cell] = depth;
-            picture[cell] = Over(triangle[0].Color * share.x + triangle[1].Color * share.y + triangle[2].Color * share.z, picture[cell]);
+            picture[cell] = Over(
+                triangle[0].Color * share.x + triangle[1].Color * share.y + triangle[2].Color * share.z, picture[cell]);
         }
     }
 }
@@ -73,7 +75,8 @@ void Fill(const Corner* triangle, int lastRow, Picture& picture, Grid<float>& de
 } // namespace
 
 Picture PaintModel(const SpriteLayer& layer, int resolution) {
-    std::vector<Corner> corners = TrianglesOf(*layer.Model.Get(), Euler(-layer.Tilt, 0, 0) * Euler(0, 180 + layer.Turn, 0));
+    std::vector<Corner> corners =
+        TrianglesOf(*layer.Model.Get(), Euler(-layer.Tilt, 0, 0) * Euler(0, 180 + layer.Turn, 0));
     const Rect whole = FrameOf(corners, -INFINITE);
     const float cut = Lerp(whole.Max.y, whole.Min.y, layer.Bust);
     Rect frame = FrameOf(corners, cut);

@@ -6,7 +6,8 @@ namespace {
 
 float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
     const Vec2 along = to - from;
-    return glm::distance(point, from + along * Clamp01(glm::dot(point - from, along) / std::max(glm::dot(along, along), 1e-6f)));
+    return glm::distance(
+        point, from + along * Clamp01(glm::dot(point - from, along) / std::max(glm::dot(along, along), 1e-6f)));
 }
 
 float DistanceToLine(Vec2 point, const std::vector<Vec2>& points) {
@@ -20,17 +21,20 @@ float DistanceToPolygon(Vec2 point, const std::vector<Vec2>& corners) {
     bool inside = false;
     Vec2 from = corners.back();
     for (const Vec2& to : corners) {
-        if ((from.y > point.y) != (to.y > point.y) && point.x < Lerp(from.x, to.x, (point.y - from.y) / (to.y - from.y)))
+        if ((from.y > point.y) != (to.y > point.y) &&
+            point.x < Lerp(from.x, to.x, (point.y - from.y) / (to.y - from.y)))
             inside = !inside;
         from = to;
     }
-    const float distance = std::min(DistanceToLine(point, corners), DistanceToSegment(point, corners.back(), corners.front()));
+    const float distance =
+        std::min(DistanceToLine(point, corners), DistanceToSegment(point, corners.back(), corners.front()));
     return inside ? -distance : distance;
 }
 
 float DistanceToShape(Vec2 point, const SpriteLayer& layer) {
     if (!layer.Box)
-        return (layer.Line.empty() ? DistanceToPolygon(point, layer.Polygon) : DistanceToLine(point, layer.Line)) - layer.Radius;
+        return (layer.Line.empty() ? DistanceToPolygon(point, layer.Polygon) : DistanceToLine(point, layer.Line)) -
+               layer.Radius;
     const Vec2 half = *layer.Box * 0.5f;
     const float radius = std::min({layer.Radius, half.x, half.y});
     const Vec2 beyond = glm::abs(point) - half + radius;

@@ -38,7 +38,8 @@ Picture FittedToSquare(const Picture& source, int resolution) {
     Picture picture{Cell(resolution)};
     const float cellsPerUnit = static_cast<float>(std::max(source.Size.x, source.Size.y)) / CONTENT_UNITS;
     picture.ForEach([&](Cell cell) {
-        picture[cell] = source.Sample(UnitsOf(cell, resolution) * Vec2(cellsPerUnit, -cellsPerUnit) + Vec2(source.Size) * 0.5f);
+        picture[cell] =
+            source.Sample(UnitsOf(cell, resolution) * Vec2(cellsPerUnit, -cellsPerUnit) + Vec2(source.Size) * 0.5f);
     });
     return picture;
 }
@@ -53,7 +54,9 @@ void Colorize(Picture& picture, Color top, Color bottom) {
         }
     });
     const auto height = static_cast<float>(std::max(last - first, 1));
-    picture.ForEach([&](Cell cell) { picture[cell] *= Premultiplied(Lerp(top, bottom, static_cast<float>(cell.y - first) / height)); });
+    picture.ForEach([&](Cell cell) {
+        picture[cell] *= Premultiplied(Lerp(top, bottom, static_cast<float>(cell.y - first) / height));
+    });
 }
 
 Picture Placed(const Picture& source, const SpriteLayer& layer) {
@@ -72,7 +75,8 @@ void AddOutline(Picture& picture, float units) {
         return;
     const float width = units / SPRITE_UNITS * static_cast<float>(picture.Size.x);
     const Grid<float> distances = SignedDistances(picture);
-    picture.ForEach([&](Cell cell) { picture[cell] = Over(picture[cell], INK * Clamp01(width - distances[cell] + 0.5f)); });
+    picture.ForEach(
+        [&](Cell cell) { picture[cell] = Over(picture[cell], INK * Clamp01(width - distances[cell] + 0.5f)); });
 }
 
 class SpriteBaker {

@@ -41,7 +41,8 @@ Typeface::~Typeface() {
 
 std::optional<RenderedGlyph> Typeface::Render(char32_t character, int pixelsPerEm, float thicken) const {
     const FT_UInt index = FT_Get_Char_Index(_face, character);
-    const FT_Error unsized = FT_IS_SCALABLE(_face) ? FT_Set_Pixel_Sizes(_face, 0, pixelsPerEm) : FT_Select_Size(_face, 0);
+    const FT_Error unsized =
+        FT_IS_SCALABLE(_face) ? FT_Set_Pixel_Sizes(_face, 0, pixelsPerEm) : FT_Select_Size(_face, 0);
     if (index == 0 || unsized || FT_Load_Glyph(_face, index, FT_LOAD_COLOR | FT_LOAD_NO_HINTING) != 0)
         return std::nullopt;
 

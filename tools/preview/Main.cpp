@@ -3,11 +3,11 @@
 
 #include "engine/base/Lists.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/gl/Gl.h"
 #include "engine/render/gl/Renderer.h"
 #include "preview/Studio.h"
 #include "shell/desktop/HeadlessPlatform.h"
 #include "shell/desktop/OffscreenContext.h"
-#include "engine/render/gl/Gl.h"
 
 namespace sh {
 namespace {

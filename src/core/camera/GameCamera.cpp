@@ -28,8 +28,8 @@ constexpr float FOLLOW_TARGET_TIME = 2;
 constexpr float TURN_SHARE = 0.3f;
 
 /// Each is awaited by a different tutorial step.
-constexpr GameEvents RETURN_EVENTS[] = {GameEvents::CameraMoved, GameEvents::ShowedAggressive, GameEvents::ShowedNextRoom,
-                                        GameEvents::ConvictedShowed, GameEvents::DogShowed};
+constexpr GameEvents RETURN_EVENTS[] = {GameEvents::CameraMoved, GameEvents::ShowedAggressive,
+                                        GameEvents::ShowedNextRoom, GameEvents::ConvictedShowed, GameEvents::DogShowed};
 
 } // namespace
 
@@ -48,7 +48,8 @@ void GameCamera::OnAllInited() {
     // The look at the helicopter that ended the last level never came back.
     _virtualCamera->SetFieldOfView(_playFieldOfView);
     Follow(&_playerView->GetNode(), true);
-    _idleTimer = _progress->CreateProgress(this, GameParamType::Timer, _balance->DefaultBalance().TimeBeetwinMovement, true);
+    _idleTimer =
+        _progress->CreateProgress(this, GameParamType::Timer, _balance->DefaultBalance().TimeBeetwinMovement, true);
     _idleTimer->CompletedEvent.Add(this, &GameCamera::OnIdleTimerCompleted);
     _idleTimer->Pause();
 }
@@ -124,7 +125,8 @@ Task GameCamera::Watch(Ref<Node> target) {
 
 void GameCamera::TutorialReturnCamera() {
     const CameraMoveConfig& config = _balance->DefaultBalance().TutorialCameraMoveConfig;
-    Glide(_last, config.CameraFOV, config.CameraMoveTime, config.Ease).OnComplete({this, &GameCamera::OnTutorialReturned});
+    Glide(_last, config.CameraFOV, config.CameraMoveTime, config.Ease)
+        .OnComplete({this, &GameCamera::OnTutorialReturned});
 }
 
 void GameCamera::OnTutorialReturned() {

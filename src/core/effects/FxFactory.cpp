@@ -28,19 +28,27 @@ Ref<SimpleFx> FxFactory::PlayFx(FXType fxType, float time, Vec3 position, Vec3 s
 
 SimpleFx* FxFactory::Spawn(FXType fxType) {
     switch (fxType) {
-    case FXType::Confetti: return &_confettiPool->Spawn();
-    case FXType::Teleport: return &_teleportPool->Spawn();
-    case FXType::Soft: return &_softPool->Spawn();
-    default: return nullptr;
+    case FXType::Confetti:
+        return &_confettiPool->Spawn();
+    case FXType::Teleport:
+        return &_teleportPool->Spawn();
+    case FXType::Soft:
+        return &_softPool->Spawn();
+    default:
+        return nullptr;
     }
 }
 
 void FxFactory::RemoveFx(SimpleFx& fx) {
     switch (fx.Type()) {
-    case FXType::Confetti: return TryDespawnFx(*_confettiPool, fx);
-    case FXType::Teleport: return TryDespawnFx(*_teleportPool, fx);
-    case FXType::Soft: return TryDespawnFx(*_softPool, fx);
-    default: return;
+    case FXType::Confetti:
+        return TryDespawnFx(*_confettiPool, fx);
+    case FXType::Teleport:
+        return TryDespawnFx(*_teleportPool, fx);
+    case FXType::Soft:
+        return TryDespawnFx(*_softPool, fx);
+    default:
+        return;
     }
 }
 

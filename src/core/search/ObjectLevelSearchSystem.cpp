@@ -13,7 +13,8 @@ void ObjectLevelSearchSystem::Construct() {
 }
 
 void ObjectLevelSearchSystem::Init() {
-    _searchedTargets = _levelSystem->CurrentLevel()->GetNode().GetComponentsInChildren<SearchedTarget>(Inactive::Include);
+    _searchedTargets =
+        _levelSystem->CurrentLevel()->GetNode().GetComponentsInChildren<SearchedTarget>(Inactive::Include);
     for (const Ref<SearchedTarget>& target : Targets(_searchedTargets))
         target->Init();
     _isSystemInited = true;

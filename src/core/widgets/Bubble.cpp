@@ -22,7 +22,8 @@ const Vec2 TEXT_PADDING{10, 6};
 } // namespace
 
 void Bubble::Describe(Fields& fields) {
-    SH_FIELDS(fields, _power, _vibro, _randomes, _maxTextWidth, _size, _sizePrisoner, _material, _material2, _defaultMaterial);
+    SH_FIELDS(fields, _power, _vibro, _randomes, _maxTextWidth, _size, _sizePrisoner, _material, _material2,
+              _defaultMaterial);
     SH_FIELDS(fields, _textBg, _textContainer, _textContainerImg, _text, _imageBG, _imageBG2);
     fields.Require({"textBg", "textContainer", "textContainerImg", "text"});
 }

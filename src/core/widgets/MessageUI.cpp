@@ -53,7 +53,8 @@ void MessageUI::Hide() {
     _animation->Play();
     _moveTween.Kill();
     RectTransform& rect = GetRectTransform();
-    _moveTween = tween::AnchorMoveY(rect, rect.AnchoredPosition().y + HIDE_RISE, HIDE_TIME).OnComplete({this, &MessageUI::OnCompleted});
+    _moveTween = tween::AnchorMoveY(rect, rect.AnchoredPosition().y + HIDE_RISE, HIDE_TIME)
+                     .OnComplete({this, &MessageUI::OnCompleted});
 }
 
 void MessageUI::Move(float newPos) {

@@ -15,7 +15,8 @@ void ProgressBarView::Describe(Fields& fields) {
 
 void ProgressBarView::Construct() {
     const Node& bar = _bar->GetNode();
-    _defaults = {bar.LocalScale(), _bg->GetNode().LocalScale(), bar.LocalRotation(), _bar->GetColor(), _bg->GetColor(), _bar->BorderWidth()};
+    _defaults = {bar.LocalScale(), _bg->GetNode().LocalScale(), bar.LocalRotation(), _bar->GetColor(),
+                 _bg->GetColor(),  _bar->BorderWidth()};
 }
 
 void ProgressBarView::Reset(Node& parent, Vec3 position, GameProgress& progress, bool updatable) {

@@ -34,7 +34,11 @@ void ResourceBubbleUI::SetConfig(Node& parent, Vec2 startPos, Vec2 targetPos, Sp
 }
 
 void ResourceBubbleUI::Fly(Vec2 to, float duration, float delay, Ease ease, Action then) {
-    _tween = tween::Move(GetNode(), Vec3(to, 0), duration).SetDelay(delay).SetEase(ease).SetClock(TweenClock::Manual).OnComplete(then);
+    _tween = tween::Move(GetNode(), Vec3(to, 0), duration)
+                 .SetDelay(delay)
+                 .SetEase(ease)
+                 .SetClock(TweenClock::Manual)
+                 .OnComplete(then);
 }
 
 void ResourceBubbleUI::FlyToTarget() {
@@ -42,7 +46,9 @@ void ResourceBubbleUI::FlyToTarget() {
 }
 
 void ResourceBubbleUI::Shrink() {
-    tween::Scale(GetNode(), END_SCALE, _secondPhaseDuration).SetEase(Ease::InBack).OnComplete({this, &ResourceBubbleUI::Hide});
+    tween::Scale(GetNode(), END_SCALE, _secondPhaseDuration)
+        .SetEase(Ease::InBack)
+        .OnComplete({this, &ResourceBubbleUI::Hide});
     tween::Fade(*_icon, 0, _secondPhaseDuration).SetDelay(FADE_DELAY);
 }
 

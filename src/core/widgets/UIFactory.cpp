@@ -24,10 +24,14 @@ constexpr float ICON_INTERVAL = 0.01f;
 
 GamePlayElement CounterOf(GameParamType type) {
     switch (type) {
-    case GameParamType::Soft: return GamePlayElement::Soft;
-    case GameParamType::Hard: return GamePlayElement::Hard;
-    case GameParamType::Exp: return GamePlayElement::Exp;
-    default: return GamePlayElement::None;
+    case GameParamType::Soft:
+        return GamePlayElement::Soft;
+    case GameParamType::Hard:
+        return GamePlayElement::Hard;
+    case GameParamType::Exp:
+        return GamePlayElement::Exp;
+    default:
+        return GamePlayElement::None;
     }
 }
 
@@ -140,7 +144,8 @@ void UIFactory::SpawnResourceBubble(GameParamType gameParam, float count, Vec2 p
     const GamePlayElement element = CounterOf(gameParam);
     if (element == GamePlayElement::None || count == 0)
         return;
-    const auto* setup = FindIf(_sceneData->ResourceBubbleSetups(), [element](const auto& row) { return row.Type == element; });
+    const auto* setup =
+        FindIf(_sceneData->ResourceBubbleSetups(), [element](const auto& row) { return row.Type == element; });
     const Ref<BaseGamePlayElement> counter = _windows->GetGamePlayElement(element);
     if (!setup || !counter || IsNearZero(counter->Position()))
         return;
@@ -148,7 +153,8 @@ void UIFactory::SpawnResourceBubble(GameParamType gameParam, float count, Vec2 p
     const Vec2 start = IsNearZero(pos) ? _input->PointerPosition() : pos;
     for (int i = 0; i < IconCount(*setup, count); ++i) {
         ResourceBubbleUI& icon = _resourceBubbles.Lend();
-        icon.SetConfig(*_sceneData->ResourceBubbleSpawnTransform(), start, counter->Position(), setup->Icon, static_cast<float>(i) * ICON_INTERVAL);
+        icon.SetConfig(*_sceneData->ResourceBubbleSpawnTransform(), start, counter->Position(), setup->Icon,
+                       static_cast<float>(i) * ICON_INTERVAL);
         icon.OnFinished.Add(this, &UIFactory::RemoveResourceBubble);
     }
 }

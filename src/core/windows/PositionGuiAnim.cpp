@@ -53,11 +53,16 @@ Vec2 PositionGuiAnim::GetOutOffScreenDelta(Direction direction) const {
 
 Vec2 PositionGuiAnim::ToVec2(Direction direction) {
     switch (direction) {
-    case Direction::Up: return {0, 1};
-    case Direction::Right: return {1, 0};
-    case Direction::Down: return {0, -1};
-    case Direction::Left: return {-1, 0};
-    default: return {0, 0};
+    case Direction::Up:
+        return {0, 1};
+    case Direction::Right:
+        return {1, 0};
+    case Direction::Down:
+        return {0, -1};
+    case Direction::Left:
+        return {-1, 0};
+    default:
+        return {0, 0};
     }
 }
 

@@ -17,10 +17,11 @@ struct Channel {
 };
 
 const Channel CHANNELS[] = {
-    {"x", &JointPose::Offset, {1, 0, 0}},  {"y", &JointPose::Offset, {0, 1, 0}},  {"z", &JointPose::Offset, {0, 0, 1}},
-    {"rx", &JointPose::Angles, {1, 0, 0}}, {"ry", &JointPose::Angles, {0, 1, 0}}, {"rz", &JointPose::Angles, {0, 0, 1}},
-    {"sx", &JointPose::Scale, {1, 0, 0}},  {"sy", &JointPose::Scale, {0, 1, 0}},  {"sz", &JointPose::Scale, {0, 0, 1}},
-    {"scale", &JointPose::Scale, {1, 1, 1}},
+    {"x", &JointPose::Offset, {1, 0, 0}},  {"y", &JointPose::Offset, {0, 1, 0}},
+    {"z", &JointPose::Offset, {0, 0, 1}},  {"rx", &JointPose::Angles, {1, 0, 0}},
+    {"ry", &JointPose::Angles, {0, 1, 0}}, {"rz", &JointPose::Angles, {0, 0, 1}},
+    {"sx", &JointPose::Scale, {1, 0, 0}},  {"sy", &JointPose::Scale, {0, 1, 0}},
+    {"sz", &JointPose::Scale, {0, 0, 1}},  {"scale", &JointPose::Scale, {1, 1, 1}},
 };
 
 float Gradient(const Clip::Key& from, const Clip::Key& to) {
@@ -97,7 +98,8 @@ void Clip::Smooth(std::vector<Key>& keys) const {
     for (int i = 1; i < last; ++i)
         keys[i].Slope = SlopeBetween(Gradient(keys[i - 1], keys[i]), Gradient(keys[i], keys[i + 1]));
     if (_loop && last > 0)
-        keys[0].Slope = keys[last].Slope = SlopeBetween(Gradient(keys[last - 1], keys[last]), Gradient(keys[0], keys[1]));
+        keys[0].Slope = keys[last].Slope =
+            SlopeBetween(Gradient(keys[last - 1], keys[last]), Gradient(keys[0], keys[1]));
 }
 
 float Clip::Evaluate(const std::vector<Key>& keys, float time) const {

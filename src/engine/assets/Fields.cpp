@@ -81,8 +81,12 @@ void Fields::RejectUnknown() const {
 }
 
 #define SH_DEFINE_CODEC(T, read, write)                                                                                \
-    void Codec<T>::Read(const Json& json, T& value, const DataContext&) { read; }                                      \
-    Json Codec<T>::Write(const T& value, const DataContext&) { return write; }
+    void Codec<T>::Read(const Json& json, T& value, const DataContext&) {                                              \
+        read;                                                                                                          \
+    }                                                                                                                  \
+    Json Codec<T>::Write(const T& value, const DataContext&) {                                                         \
+        return write;                                                                                                  \
+    }
 
 SH_DEFINE_CODEC(bool, value = json.AsBool(), value)
 SH_DEFINE_CODEC(int, value = json.AsInt(), value)

@@ -172,7 +172,8 @@ Ref<Node> Node::FindDescendant(std::string_view path) const {
     for (size_t i = 0; i < open.size(); ++i) {
         for (const auto& child : open[i]->_children) {
             if (child->_name == path.substr(0, slash))
-                return slash == std::string_view::npos ? child.get() : child->FindDescendant(path.substr(slash + 1)).Get();
+                return slash == std::string_view::npos ? child.get()
+                                                       : child->FindDescendant(path.substr(slash + 1)).Get();
             open.push_back(child.get());
         }
     }

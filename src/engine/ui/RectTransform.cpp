@@ -11,19 +11,40 @@ namespace {
 
 // The first nine are those of Align.
 enum class Anchor {
-    TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight,
-    FillTop, FillMiddle, FillBottom, FillLeft, FillCenter, FillRight, Fill,
+    TopLeft,
+    Top,
+    TopRight,
+    Left,
+    Center,
+    Right,
+    BottomLeft,
+    Bottom,
+    BottomRight,
+    FillTop,
+    FillMiddle,
+    FillBottom,
+    FillLeft,
+    FillCenter,
+    FillRight,
+    Fill,
 };
 
 Rect AnchorsOf(Anchor anchor) {
     switch (anchor) {
-    case Anchor::FillTop: return {{0, 1}, {1, 1}};
-    case Anchor::FillMiddle: return {{0, 0.5f}, {1, 0.5f}};
-    case Anchor::FillBottom: return {{0, 0}, {1, 0}};
-    case Anchor::FillLeft: return {{0, 0}, {0, 1}};
-    case Anchor::FillCenter: return {{0.5f, 0}, {0.5f, 1}};
-    case Anchor::FillRight: return {{1, 0}, {1, 1}};
-    case Anchor::Fill: return {{0, 0}, {1, 1}};
+    case Anchor::FillTop:
+        return {{0, 1}, {1, 1}};
+    case Anchor::FillMiddle:
+        return {{0, 0.5f}, {1, 0.5f}};
+    case Anchor::FillBottom:
+        return {{0, 0}, {1, 0}};
+    case Anchor::FillLeft:
+        return {{0, 0}, {0, 1}};
+    case Anchor::FillCenter:
+        return {{0.5f, 0}, {0.5f, 1}};
+    case Anchor::FillRight:
+        return {{1, 0}, {1, 1}};
+    case Anchor::Fill:
+        return {{0, 0}, {1, 1}};
     default:
         const Vec2 point = ShareOf(static_cast<Align>(anchor));
         return {point, point};

@@ -13,8 +13,9 @@ namespace {
 constexpr float MAX_SCALE = 10;
 
 constexpr std::pair<std::string_view, Color> PLAIN_COLORS[] = {
-    {"white", {1, 1, 1}},        {"black", {0, 0, 0}},        {"red", {1, 0.25f, 0.25f}}, {"green", {0.3f, 0.85f, 0.2f}},
-    {"blue", {0.15f, 0.6f, 1}}, {"yellow", {1, 0.9f, 0.1f}}, {"orange", {1, 0.55f, 0.1f}},
+    {"white", {1, 1, 1}},           {"black", {0, 0, 0}},       {"red", {1, 0.25f, 0.25f}},
+    {"green", {0.3f, 0.85f, 0.2f}}, {"blue", {0.15f, 0.6f, 1}}, {"yellow", {1, 0.9f, 0.1f}},
+    {"orange", {1, 0.55f, 0.1f}},
 };
 
 std::string LowerCase(std::string_view text) {

@@ -1,8 +1,8 @@
 #include "progression/offers/BoogeymanControlSystem.h"
 
 #include "progression/offers/OfferSystem.h"
-#include "units/dispatch/AIPoliceSystem.h"
 #include "units/UnitFactory.h"
+#include "units/dispatch/AIPoliceSystem.h"
 #include "units/staff/AIPolicemanWarden.h"
 
 namespace sh {

@@ -39,13 +39,13 @@ constexpr ResumePoint RESUME_POINTS[] = {
 };
 // clang-format on
 
-constexpr GameFlag SKIPPED_FLAGS[] = {
-    ContinueGame,       CanSpawnPrisoner1,  TutorialFinished,   NormalPrisonerSpawn, OpenedUpgradeWindow,
-    ShowEntry,          FirstTask,          TutorialSaveStep1,  TutorialSaveStep2,   TutorialSaveStep3,
-    TutorialSaveStep4,  TutorialSaveStep5,  TutorialSaveStep6,  TutorialSaveStep7,   TutorialSaveStep8,
-    TutorialSaveStep9,  TutorialSaveStep10, TutorialSaveStep11, TutorialSaveStep12,  TutorialSaveStep13,
-    TutorialSaveStep14, TutorialSaveStep15, TutorialSaveStep16, TutorialSaveStep17,  TutorialSaveStep18,
-    RateGameShowed};
+constexpr GameFlag SKIPPED_FLAGS[] = {ContinueGame,        CanSpawnPrisoner1,  TutorialFinished,   NormalPrisonerSpawn,
+                                      OpenedUpgradeWindow, ShowEntry,          FirstTask,          TutorialSaveStep1,
+                                      TutorialSaveStep2,   TutorialSaveStep3,  TutorialSaveStep4,  TutorialSaveStep5,
+                                      TutorialSaveStep6,   TutorialSaveStep7,  TutorialSaveStep8,  TutorialSaveStep9,
+                                      TutorialSaveStep10,  TutorialSaveStep11, TutorialSaveStep12, TutorialSaveStep13,
+                                      TutorialSaveStep14,  TutorialSaveStep15, TutorialSaveStep16, TutorialSaveStep17,
+                                      TutorialSaveStep18,  RateGameShowed};
 
 /// Skipping raises the court's save step too, whether or not there is a court yet.
 bool CanResume(const GameFlags& flags, int part) {

@@ -41,10 +41,11 @@ void GameSettingsWindow::InitSwitches() {
 
 void GameSettingsWindow::RedrawSwitches() {
     const auto show = [](BaseButton& button, bool off) {
-button.SetText(off ? "OFF" : "ON");
-button.SetInteractable(true);
-if (off) button.SetInteractableColor();
-};
+        button.SetText(off ? "OFF" : "ON");
+        button.SetInteractable(true);
+        if (off)
+            button.SetInteractableColor();
+    };
     show(*_musicButton, _gameSettings->IsMuteMusic());
     show(*_soundButton, _gameSettings->IsMuteSound());
     show(*_notificationsButton, _gameSettings->IsDisablePushNotifications());

@@ -51,7 +51,8 @@ void BaseGeneratorView::CreateTimers() {
     const float period = _params->GetParamValue(this, GameParamType::Timer);
     _spawnItemDelay = _progresses->CreateProgress(this, GameParamType::Timer, period, true)->Pause();
     _spawnItemDelay->CompletedEvent.Add(this, &BaseGeneratorView::TrySpawnItem);
-    _progressTake = _progresses->CreateProgress(this, GameParamType::TakePrisonerTimer, Balance().CollectItemDelay, false);
+    _progressTake =
+        _progresses->CreateProgress(this, GameParamType::TakePrisonerTimer, Balance().CollectItemDelay, false);
     _progressTake->Pause()->CompletedEvent.Add(this, &BaseGeneratorView::OnTake);
 }
 

@@ -19,10 +19,14 @@ constexpr int FULL_TURN = 360;
 
 Quat LookTurn(GameParamType type) {
     switch (type) {
-    case GameParamType::Res5: return Euler(90, 0, 0);
-    case GameParamType::Res8: return Euler(0, -90, 0);
-    case GameParamType::Res9: return Euler(0, 90, 0);
-    default: return NO_ROTATION;
+    case GameParamType::Res5:
+        return Euler(90, 0, 0);
+    case GameParamType::Res8:
+        return Euler(0, -90, 0);
+    case GameParamType::Res9:
+        return Euler(0, 90, 0);
+    default:
+        return NO_ROTATION;
     }
 }
 
@@ -71,12 +75,21 @@ void CollectableItem::ShowLook() {
 void CollectableItem::PlayBehavior(ItemBehaviorType behavior, Vec3 position, float delay) {
     _sequence.Kill();
     switch (behavior) {
-    case ItemBehaviorType::None: return;
-    case ItemBehaviorType::Jump: return Jump(_parent->Transform().Position());
-    case ItemBehaviorType::Scale: return GetNode().SetLocalRotation(NO_ROTATION);
-    case ItemBehaviorType::LocalMove: LocalMoveTo(position, delay); break;
-    case ItemBehaviorType::Move: MoveTo(position, delay); break;
-    case ItemBehaviorType::MoveJump: MoveJumpTo(position, delay); break;
+    case ItemBehaviorType::None:
+        return;
+    case ItemBehaviorType::Jump:
+        return Jump(_parent->Transform().Position());
+    case ItemBehaviorType::Scale:
+        return GetNode().SetLocalRotation(NO_ROTATION);
+    case ItemBehaviorType::LocalMove:
+        LocalMoveTo(position, delay);
+        break;
+    case ItemBehaviorType::Move:
+        MoveTo(position, delay);
+        break;
+    case ItemBehaviorType::MoveJump:
+        MoveJumpTo(position, delay);
+        break;
     }
     _futurePosition = position;
 }
@@ -157,8 +170,9 @@ void CollectableItem::AutoDestroy() {
     _blockDetect = true;
     EnableCollider(false);
     ModelRenderer& renderer = *_viewConfig->MeshRender();
-    tween::Value(*this, renderer.Alpha(), 0.0f, FADE_TIME, [&renderer](float alpha) { renderer.SetAlpha(alpha); })
-        .OnComplete({this, [this] { OnAutoDestroy(*this); }});
+    tween::Value(*this, renderer.Alpha(), 0.0f, FADE_TIME, [&renderer](float alpha) {
+        renderer.SetAlpha(alpha);
+    }).OnComplete({this, [this] { OnAutoDestroy(*this); }});
 }
 
 void CollectableItem::MoveTo(Vec3 targetPosition) {

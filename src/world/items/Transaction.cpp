@@ -7,7 +7,8 @@ namespace sh {
 
 Transaction::Transaction(CollectableItemsFactory& factory, IStorage& from, IStorage& to, GameParamType itemType,
                          ItemBehaviorType behaviourType, int count)
-    : _itemsFactory(factory), _from(&from), _to(&to), _itemType(itemType), _behaviourType(behaviourType), _count(count) {
+    : _itemsFactory(factory), _from(&from), _to(&to), _itemType(itemType), _behaviourType(behaviourType),
+      _count(count) {
     if (count == 0)
         Log::Error("Can`t move 0 items");
 }

@@ -27,7 +27,8 @@ SH_COMPONENT(InteractiveView);
 
 void InteractiveView::Describe(Fields& fields) {
     BaseView::Describe(fields);
-    SH_FIELDS(fields, _text, _outline, _pointImage, _particlePoint, _collider, _animation, _outlineBodyAnimation, _size);
+    SH_FIELDS(fields, _text, _outline, _pointImage, _particlePoint, _collider, _animation, _outlineBodyAnimation,
+              _size);
 }
 
 void InteractiveView::Construct() {

@@ -1,6 +1,5 @@
 #include "world/registers/BaseExitPoint.h"
 
-
 namespace sh {
 
 SH_COMPONENT(BaseExitPoint);

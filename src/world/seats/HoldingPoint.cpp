@@ -1,7 +1,7 @@
 #include "world/seats/HoldingPoint.h"
 
-#include "engine/assets/Fields.h"
 #include "core/Layers.h"
+#include "engine/assets/Fields.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Device.h"
 #include "world/player/PlayerView.h"

@@ -1,7 +1,7 @@
 #include "world/seats/PrisonerSeatView.h"
 
-#include "engine/assets/Fields.h"
 #include "core/camera/CameraLook.h"
+#include "engine/assets/Fields.h"
 #include "progression/tutorial/CustomTutorialTarget.h"
 
 namespace sh {

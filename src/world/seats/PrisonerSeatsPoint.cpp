@@ -1,7 +1,7 @@
 #include "world/seats/PrisonerSeatsPoint.h"
 
-#include "engine/assets/Fields.h"
 #include "core/state/AppEventProvider.h"
+#include "engine/assets/Fields.h"
 #include "world/points/InteractiveView.h"
 #include "world/points/PointsFactory.h"
 

@@ -6,7 +6,6 @@
 
 namespace sh {
 
-
 class AIUnit;
 class BaseButton;
 class CameraLook;

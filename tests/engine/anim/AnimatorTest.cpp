@@ -38,9 +38,17 @@ TEST_F(AnimatorTest, APersonsSpeedPicksThePose) {
         std::string_view State;
     };
     Animator& person = Make("person");
-    for (const Case& entry : std::vector<Case>{{0, 0, "Idle"}, {0.2f, 0.7f, "Walk"}, {0.2f, 1.6f, "Run"}, {0.2f, 0, "Idle"},
-                                               {1, 2, "Run"}, {0.9f, 2, "Run"}, {0.9f, 0, "Sit"}, {1.4f, 0, "Rage"},
-                                               {1.6f, 0, "Lie"}, {1.8f, 0, "PushUp"}, {2, 0, "Cry"}}) {
+    for (const Case& entry : std::vector<Case>{{0, 0, "Idle"},
+                                               {0.2f, 0.7f, "Walk"},
+                                               {0.2f, 1.6f, "Run"},
+                                               {0.2f, 0, "Idle"},
+                                               {1, 2, "Run"},
+                                               {0.9f, 2, "Run"},
+                                               {0.9f, 0, "Sit"},
+                                               {1.4f, 0, "Rage"},
+                                               {1.6f, 0, "Lie"},
+                                               {1.8f, 0, "PushUp"},
+                                               {2, 0, "Cry"}}) {
         person.SetFloat("Speed", entry.Speed);
         Walk(person, entry.GroundSpeed, 30);
         EXPECT_EQ(person.CurrentState(), entry.State) << entry.Speed << " at " << entry.GroundSpeed;
@@ -93,7 +101,8 @@ TEST_F(AnimatorTest, ATriggerPlaysOnceAndALoopHoldsUntilTheParametersMoveOn) {
 }
 
 TEST_F(AnimatorTest, AClipMovesNodesFromWhereTheyWereAuthored) {
-    Node& gate = Build(R"({"children": [{"name": "Bar", "position": [1, 2, 3], "scale": 2}], "ClipAnimation": {"clips": {
+    Node& gate =
+        Build(R"({"children": [{"name": "Bar", "position": [1, 2, 3], "scale": 2}], "ClipAnimation": {"clips": {
         "Open": {"length": 1, "tracks": {"Bar.y": [0, 4, 4], "Bar.scale": {"0": 0.5, "1": 1}}}}}})");
     ClipAnimation& animation = *gate.GetComponent<ClipAnimation>();
     const Node& bar = gate.Child(0);

@@ -1,7 +1,7 @@
+#include "engine/render/model/Model.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/ModelLibrary.h"
 #include "engine/render/ModelRenderer.h"
-#include "engine/render/model/Model.h"
 #include "support/EngineTest.h"
 
 namespace sh {
@@ -65,8 +65,9 @@ TEST_F(ModelTest, ColourSlotsReachIntoIncludedModels) {
         "table": [{"model": "#leg"}]}})"));
     EXPECT_EQ(FirstColor(Read(R"("models/test#table")")), (Rgba{255, 0, 0, 255}));
 
-    ModelRenderer& renderer = *Build(R"({"ModelRenderer": {"model": "models/test#table", "colors": {"Paint": "#00c800*0.5"}}})")
-                                   .GetComponent<ModelRenderer>();
+    ModelRenderer& renderer =
+        *Build(R"({"ModelRenderer": {"model": "models/test#table", "colors": {"Paint": "#00c800*0.5"}}})")
+             .GetComponent<ModelRenderer>();
     EXPECT_EQ(FirstColor(*renderer.GetModel().Get()), (Rgba{0, 100, 0, 255}));
 
     renderer.SetColor("Paint", {0, 0, 1});
@@ -103,7 +104,9 @@ TEST_F(ModelTest, EveryCharacterBuilds) {
     for (const std::string& file : Get<Assets>().List("models/characters")) {
         for (const std::string& name : Get<ModelLibrary>().NamesIn(file)) {
             const ModelRef model = Get<ModelLibrary>().Get(name);
-            EXPECT_GT(model->GetMesh(MeshKind::Solid).TriangleCount() + model->GetMesh(MeshKind::SeeThrough).TriangleCount(), 0)
+            EXPECT_GT(model->GetMesh(MeshKind::Solid).TriangleCount() +
+                          model->GetMesh(MeshKind::SeeThrough).TriangleCount(),
+                      0)
                 << name;
         }
     }

@@ -27,7 +27,8 @@ std::vector<Vec3> ShadedCorners(const Mat4& viewProjection, Vec3 eye) {
         const Vec3 direction = glm::normalize(Vec3(point) / point.w - eye);
         const float furthest = reach / std::max(0.01f, glm::length(Flat(direction)));
         for (const float height : {0.0f, TALLEST_RECEIVER}) {
-            const float distance = direction.y < 0 ? std::clamp((height - eye.y) / direction.y, 0.0f, furthest) : furthest;
+            const float distance =
+                direction.y < 0 ? std::clamp((height - eye.y) / direction.y, 0.0f, furthest) : furthest;
             corners.push_back(Unflat(Flat(eye + direction * distance), height));
         }
     }
@@ -39,7 +40,8 @@ Mat4 SteadyProjection(const Bounds& bounds, int texels) {
     constexpr float SIZE_STEP = 0.5f;
     const Vec2 size = glm::ceil(Vec2(bounds.Size()) / SIZE_STEP + 1.0f) * SIZE_STEP, texel = size / float(texels);
     const Vec2 min = glm::round((Vec2(bounds.Center()) - size / 2.0f) / texel) * texel, max = min + size;
-    return glm::orthoLH_NO(min.x, max.x, min.y, max.y, bounds.Min.z - SUN_DEPTH_MARGIN, bounds.Max.z + SUN_DEPTH_MARGIN);
+    return glm::orthoLH_NO(min.x, max.x, min.y, max.y, bounds.Min.z - SUN_DEPTH_MARGIN,
+                           bounds.Max.z + SUN_DEPTH_MARGIN);
 }
 
 Mat4 Framing(const std::vector<Vec3>& corners, Quat rotation, int texels) {

@@ -149,10 +149,20 @@ struct Notation {
 };
 
 constexpr Notation SHAPES[] = {
-    {"box", Box},         {"cylinder", Cylinder}, {"cone", Cone},   {"sphere", Ball<Kind::Sphere>},
-    {"dome", Ball<Kind::Dome>}, {"capsule", Capsule},   {"rod", Rod},     {"torus", Torus},
-    {"lathe", Lathe},     {"slab", Slab},         {"prism", Prism}, {"star", Star},
-    {"floor", Floor},     {"disc", Disc},
+    {"box", Box},
+    {"cylinder", Cylinder},
+    {"cone", Cone},
+    {"sphere", Ball<Kind::Sphere>},
+    {"dome", Ball<Kind::Dome>},
+    {"capsule", Capsule},
+    {"rod", Rod},
+    {"torus", Torus},
+    {"lathe", Lathe},
+    {"slab", Slab},
+    {"prism", Prism},
+    {"star", Star},
+    {"floor", Floor},
+    {"disc", Disc},
 };
 
 } // namespace

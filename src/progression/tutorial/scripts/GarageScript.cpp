@@ -152,7 +152,8 @@ Ref<PoliceCarPoint> GarageScript::Car() const {
 }
 
 Ref<BuyablePoint> GarageScript::BlueCellForSale() const {
-    const Ref<BuyablePoint> cell = _points->GetPoint(BLUE_CELL_ID, PointType::None, BLUE_CELL_REGION).As<BuyablePoint>();
+    const Ref<BuyablePoint> cell =
+        _points->GetPoint(BLUE_CELL_ID, PointType::None, BLUE_CELL_REGION).As<BuyablePoint>();
     return cell && !cell->IsBought() ? cell : nullptr;
 }
 
