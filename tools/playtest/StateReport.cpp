@@ -21,6 +21,7 @@
 #include "world/points/BuyablePoint.h"
 #include "world/points/InteractiveView.h"
 #include "world/points/PointsFactory.h"
+#include "world/registers/CashRegisterPoint.h"
 
 namespace sh {
 
@@ -78,6 +79,9 @@ Json Point(const Ref<BasePointView>& point) {
     const Ref<BuyablePoint> buyable = point.As<BuyablePoint>();
     if (buyable && buyable->IsForSale())
         json.Set("toPay", buyable->PriceLeft());
+    // A register pays out on a pad of its own, beside the one where it serves.
+    if (const Ref<CashRegisterPoint> till = point.As<CashRegisterPoint>(); till && till->MoneyPad())
+        json.Set("moneyPad", At(till->MoneyPad()->Position(), Json::Object()));
     const Ref<InteractiveView> pad = buyable && buyable->BuyPad()
                                          ? buyable->BuyPad()
                                          : point->GetNode().GetComponentInChildren<InteractiveView>(Inactive::Include);
