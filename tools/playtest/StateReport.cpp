@@ -14,7 +14,10 @@
 #include "progression/tasks/GameTask.h"
 #include "progression/tasks/TaskSystem.h"
 #include "progression/tutorial/TutorialSystem.h"
+#include "progression/upgrades/UpgradePlayerSystem.h"
+#include "progression/upgrades/UpgradePointSystem.h"
 #include "units/base/StationUnit.h"
+#include "units/dispatch/AIPoliceSystem.h"
 #include "world/items/CollectableItem.h"
 #include "world/items/CollectableItemsFactory.h"
 #include "world/player/PlayerView.h"
@@ -102,6 +105,18 @@ Json TaskLine(const Ref<GameTask>& task) {
                          {"goal", task->NeedCount()}});
 }
 
+/// The level of every upgrade, by name: the staff's, the player's and the rooms', and the points'.
+Json Upgrades(Session& session) {
+    Json levels = Json::Object();
+    for (const UpgradableParam& param : session.Get<AIPoliceSystem>().UpgradableParams)
+        levels.Set(std::string(NameOf(param.GameParamType)), param.ParamValueConfig.Level);
+    for (const UpgradableParam& param : session.Get<UpgradePlayerSystem>().UpgradableParams())
+        levels.Set(std::string(NameOf(param.GameParamType)), param.ParamValueConfig.Level);
+    for (const UpgradePointData& entry : session.Get<UpgradePointSystem>().UpgradableParams().UpgradePointsDataList)
+        levels.Set(std::string(NameOf(entry.GameParamType)), entry.Level);
+    return levels;
+}
+
 /// FNV-1a.
 std::string Hash(std::string_view text) {
     uint64_t hash = 0xcbf29ce484222325;
@@ -131,6 +146,7 @@ Json ReportState(Session& session) {
         {"player", Player(session)},
         {"points", Each(session.Get<PointsFactory>().GetPoints(), Point)},
         {"units", Each(session.GetEngine().Root().GetComponentsInChildren<StationUnit>(), Unit)},
+        {"upgrades", Upgrades(session)},
         {"errors", session.ErrorCount()},
     });
     return state.Set("hash", Hash(state.Dump()));
