@@ -14,6 +14,7 @@
 #include "progression/tasks/GameTask.h"
 #include "progression/tasks/TaskSystem.h"
 #include "progression/tutorial/TutorialSystem.h"
+#include "services/connection/ConnectionSystem.h"
 #include "units/base/StationUnit.h"
 #include "world/items/CollectableItem.h"
 #include "world/items/CollectableItemsFactory.h"
@@ -129,7 +130,9 @@ Json ReportState(Session& session) {
         {"units", Each(session.GetEngine().Root().GetComponentsInChildren<StationUnit>(), Unit)},
         {"errors", session.ErrorCount()},
     });
-    return state.Set("hash", Hash(state.Dump()));
+    state.Set("hash", Hash(state.Dump()));
+    // Outside the hash: it is the clock that the connection check set, not the game's own state.
+    return state.Set("serverTime", session.Get<ConnectionSystem>().ServerTime().ToString());
 }
 
 } // namespace sh
