@@ -10,6 +10,7 @@
 #include "core/timing/InvokeSystem.h"
 #include "core/windows/WindowsSystem.h"
 #include "engine/scene/Time.h"
+#include "progression/tutorial/TutorialArrow.h"
 #include "services/connection/ConnectionSystem.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
@@ -201,6 +202,7 @@ TEST_F(LoadingTest, EveryFailedCheckEndsInTheWindow) {
         GoOnline(host);
         Launch();
         EXPECT_TRUE(AwaitNetwork([this] { return IsOpen<NoConnectionWindow>(); })) << host;
+        EXPECT_FALSE(Get<SceneData>().Arrow()->GetNode().ActiveInHierarchy()) << "no stray finger over the window";
     }
 }
 

@@ -16,6 +16,7 @@
 #include "progression/tutorial/TutorialSystem.h"
 #include "progression/upgrades/UpgradePlayerSystem.h"
 #include "progression/upgrades/UpgradePointSystem.h"
+#include "services/connection/ConnectionSystem.h"
 #include "units/base/StationUnit.h"
 #include "units/dispatch/AIPoliceSystem.h"
 #include "world/items/CollectableItem.h"
@@ -149,7 +150,9 @@ Json ReportState(Session& session) {
         {"upgrades", Upgrades(session)},
         {"errors", session.ErrorCount()},
     });
-    return state.Set("hash", Hash(state.Dump()));
+    state.Set("hash", Hash(state.Dump()));
+    // Outside the hash: it is the clock that the connection check set, not the game's own state.
+    return state.Set("serverTime", session.Get<ConnectionSystem>().ServerTime().ToString());
 }
 
 } // namespace sh
