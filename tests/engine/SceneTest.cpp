@@ -149,8 +149,11 @@ TEST_F(SceneTest, ATweenTakesItsStartValueWhenItStartsAndEasesOut) {
     Node& node = Build("{}");
     tween::MoveX(node, 6, 1).SetDelay(1);
     node.SetPosition({2, 0, 0});
+    Node& jumper = Build("{}");
+    tween::Jump(jumper, {4, 0, 0}, 1, 1, 2);
     Run(1.5f);
     EXPECT_NEAR(node.Position().x, 5, 1e-3f);
+    EXPECT_NEAR(jumper.Position().x, 3.75f, 1e-2f) << "a jump eases out too";
     Run(0.5f);
     EXPECT_EQ(node.Position().x, 6);
 }
