@@ -18,6 +18,7 @@ enum class Mood { Calm, Angry };
 struct Probe : Component {
     std::string Hooks;
     Action WhenTriggered, WhenDestroyed;
+    Event<> Poked;
     Ref<Node> _friend;
     Mood _mood = Mood::Calm;
     int _count = 0;
@@ -99,6 +100,11 @@ TEST_F(SceneTest, AnObjectMayBeDestroyedFromInsideItsOwnWork) {
         [](Probe& probe, Action die) { probe.Repeat(0.1f, die); },
         [](Probe& probe, Action die) { probe.WhenTriggered = die; },
         [](Probe& probe, Action die) { (probe.WhenDestroyed = die)(); },
+        [](Probe& probe, Action die) {
+            probe.Poked.Add(die);
+            probe.Poked.Add(&probe, &Probe::Bump);
+            probe.Poked();
+        },
     };
     Build(R"({"layer": 8, "SphereCollider": {}})");
     for (const auto& way : ways) {
