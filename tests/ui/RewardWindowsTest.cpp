@@ -1,10 +1,12 @@
 #include <set>
 
 #include "core/balance/BalanceConfig.h"
+#include "core/loading/LoadingSystem.h"
 #include "core/state/BonusSystem.h"
 #include "core/state/GameFlags.h"
 #include "core/state/GameSystem.h"
 #include "core/windows/WindowsSystem.h"
+#include "engine/platform/Application.h"
 #include "progression/offers/OfferSystem.h"
 #include "progression/offers/RewardOfferUISystem.h"
 #include "progression/rewards/RewardCase.h"
@@ -159,6 +161,23 @@ TEST_F(RewardWindowsTest, OfflineIncomeIsPaidOnceAndComesBeforeTheDailyReward) {
 
     const int money = Soft();
     Begin();
+    EXPECT_TRUE(Find<ReturnToGameWindow>().IsClosed());
+    EXPECT_EQ(Soft(), money);
+}
+
+TEST_F(RewardWindowsTest, NeitherAPauseNorTheNextLevelPaysTheSameAbsenceAgain) {
+    BeginAfterTwoHoursAway();
+    TapButton("ReturnToGameWindow/Collect");
+    Run(1);
+    TapButton("DailyRewardsWindow/Receive");
+    const int money = Soft();
+
+    Get<Application>().SetPaused(true);
+    _platform.Clock.Advance(2 * 60 * 60);
+    Get<Application>().SetPaused(false);
+    Get<LoadingSystem>().StartLoader(LoaderState::LevelLoading);
+    FinishLoading();
+    Run(2);
     EXPECT_TRUE(Find<ReturnToGameWindow>().IsClosed());
     EXPECT_EQ(Soft(), money);
 }

@@ -1,6 +1,12 @@
+#include <map>
+
+#include "core/balance/GameBalanceConfigs.h"
 #include "core/level/LevelSystem.h"
 #include "core/save/SaveSystem.h"
+#include "core/state/GameSystem.h"
 #include "core/timing/GameProgressFactory.h"
+#include "playtest/Session.h"
+#include "playtest/bot/Bot.h"
 #include "progression/upgrades/UpgradePointSystem.h"
 #include "units/StationTest.h"
 #include "units/buses/BusSystem.h"
@@ -8,8 +14,10 @@
 #include "units/buses/PrisonerBus.h"
 #include "units/staff/AIPolicemanSecurity.h"
 #include "units/staff/AIPolicemanWarden.h"
+#include "units/staff/StaffUnit.h"
 #include "world/cells/BasePrisonCell.h"
 #include "world/player/PlayerView.h"
+#include "world/registers/AIUnitStayPoint.h"
 #include "world/registers/CashRegisterPoint.h"
 #include "world/seats/PrisonerSeatsPoint.h"
 
@@ -200,6 +208,86 @@ TEST_F(PrisonTest, NothingOfADestroyedLevelIsKeptAndAngerStartsAgain) {
     ASSERT_TRUE(RunUntil([&] { return Factory().GetAllUnit().size() > 3; }));
     EXPECT_EQ(AngryCount(), 0) << "an angry prisoner came back from the pool";
     EXPECT_TRUE(RunUntil([&] { return AngryCount() > 0; }, 120));
+}
+
+// ---- Half an hour of a staffed prison, with the player only calming
+
+/// Room 1 and its expansion: the stop, the benches, the cells and the expansion with its cells.
+const std::vector<int> WHOLE_PRISON{1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18};
+
+/// Fails for anybody but a cashier, a free worker or a waiting VIP who keeps his state and place for that long.
+class StuckWatch {
+public:
+    explicit StuckWatch(int patience) : _patience(patience) {}
+
+    void Look(Session& session, int second) {
+        for (const Ref<StationUnit>& unit : session.GetEngine().Root().GetComponentsInChildren<StationUnit>()) {
+            Sighting& last = _sightings[unit->UnitId()];
+            if (MayRest(*unit) || last.State != unit->StateName() ||
+                glm::distance(last.Position, unit->Position()) > 0.05f)
+                last = {unit->StateName(), unit->Position(), second};
+            ASSERT_LT(second - last.Since, _patience)
+                << NameOf(unit->GetUnitType()) << " " << NameOf(unit->Skin()) << " is stuck in " << last.State << " at "
+                << last.Position.x << ", " << last.Position.z << " since second " << last.Since;
+        }
+    }
+
+private:
+    struct Sighting {
+        std::string_view State;
+        Vec3 Position{0};
+        int Since = 0;
+    };
+
+    static bool MayRest(const StationUnit& unit) {
+        const auto* worker = dynamic_cast<const StaffUnit*>(&unit);
+        return unit.GetUnitType() == UnitType::AICashier || unit.GetUnitType() == UnitType::VIPPrisoner ||
+               (worker && worker->IsFree());
+    }
+
+    int _patience;
+    std::map<int, Sighting> _sightings;
+};
+
+TEST_F(PrisonTest, StaffedItIsPaidForHalfAnHourWhileThePlayerOnlyCalms) {
+    constexpr int SECONDS = 30 * 60, STRETCH = 5 * 60, PATIENCE = 240;
+    StoreStation(WHOLE_PRISON);
+    Session session(_platform, {.FramesPerSecond = 30});
+    ASSERT_TRUE(session.WaitUntil(30, [&] { return session.Get<GameSystem>().State() == GameState::Play; }));
+    for (const UpgradeParamConfig& table : session.Get<GameBalanceConfigs>().DefaultBalance().UpgradePoliceParamConfig)
+        if (table.Type == Param::CashierRoom1 || NameOf(table.Type).starts_with("Security"))
+            for (size_t step = 1; step < table.ParamValueConfigs.size(); ++step)
+                session.Get<AIPoliceSystem>().UpgradeParam(table.Type);
+    for (int step = 0; step < 4; ++step)
+        for (const auto type : {Param::BusCapacity, Param::BusCircle})
+            session.Get<UpgradePointSystem>().UpgradeParam(PointType::BusPoint, 1, type);
+    ASSERT_EQ(session.Get<UnitFactory>().GetAllSecurityPoliceman().size(), 4u);
+    ASSERT_EQ(session.Get<UnitFactory>().GetAllCashiers().size(), 2u);
+
+    std::map<int, int> payments{{0, 0}, {3, 0}};
+    for (const int placeId : {0, 3})
+        session.Get<PointsFactory>().GetCashierPointById(placeId)->PrisonerStayPoints().front()->OnLiving.Add(
+            &session, [&payments, placeId] { ++payments[placeId]; });
+    Bot bot(session);
+    bot.LeaveWorkToStaff();
+    StuckWatch watch(PATIENCE);
+    int calmed = 0;
+    for (int stretch = 0; stretch < SECONDS / STRETCH; ++stretch) {
+        const std::map<int, int> before = payments;
+        for (int second = stretch * STRETCH; second < (stretch + 1) * STRETCH; ++second) {
+            const int angry = Count(session.Get<UnitFactory>().GetAngryPrisoners());
+            session.WaitUntil(1, [&] { return bot.Act(), false; });
+            calmed += std::max(0, angry - Count(session.Get<UnitFactory>().GetAngryPrisoners()));
+            ASSERT_NO_FATAL_FAILURE(watch.Look(session, second));
+        }
+        for (const int placeId : {0, 3})
+            EXPECT_GT(payments[placeId], before.at(placeId)) << "register " << placeId << ", minutes " << stretch * 5;
+    }
+    EXPECT_GT(calmed, 0);
+    EXPECT_EQ(session.ErrorCount(), 0);
+    RecordProperty("register0", payments[0]);
+    RecordProperty("register3", payments[3]);
+    RecordProperty("calmed", calmed);
 }
 
 } // namespace

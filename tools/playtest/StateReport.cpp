@@ -14,13 +14,17 @@
 #include "progression/tasks/GameTask.h"
 #include "progression/tasks/TaskSystem.h"
 #include "progression/tutorial/TutorialSystem.h"
+#include "progression/upgrades/UpgradePlayerSystem.h"
+#include "progression/upgrades/UpgradePointSystem.h"
 #include "units/base/StationUnit.h"
+#include "units/dispatch/AIPoliceSystem.h"
 #include "world/items/CollectableItem.h"
 #include "world/items/CollectableItemsFactory.h"
 #include "world/player/PlayerView.h"
 #include "world/points/BuyablePoint.h"
 #include "world/points/InteractiveView.h"
 #include "world/points/PointsFactory.h"
+#include "world/registers/CashRegisterPoint.h"
 
 namespace sh {
 
@@ -78,6 +82,9 @@ Json Point(const Ref<BasePointView>& point) {
     const Ref<BuyablePoint> buyable = point.As<BuyablePoint>();
     if (buyable && buyable->IsForSale())
         json.Set("toPay", buyable->PriceLeft());
+    // A register pays out on a pad of its own, beside the one where it serves.
+    if (const Ref<CashRegisterPoint> till = point.As<CashRegisterPoint>(); till && till->MoneyPad())
+        json.Set("moneyPad", At(till->MoneyPad()->Position(), Json::Object()));
     const Ref<InteractiveView> pad = buyable && buyable->BuyPad()
                                          ? buyable->BuyPad()
                                          : point->GetNode().GetComponentInChildren<InteractiveView>(Inactive::Include);
@@ -96,6 +103,18 @@ Json TaskLine(const Ref<GameTask>& task) {
                          {"text", task->GetTaskText()},
                          {"count", task->CurrentCount()},
                          {"goal", task->NeedCount()}});
+}
+
+/// The level of every upgrade, by name: the staff's, the player's and the rooms', and the points'.
+Json Upgrades(Session& session) {
+    Json levels = Json::Object();
+    for (const UpgradableParam& param : session.Get<AIPoliceSystem>().UpgradableParams)
+        levels.Set(std::string(NameOf(param.GameParamType)), param.ParamValueConfig.Level);
+    for (const UpgradableParam& param : session.Get<UpgradePlayerSystem>().UpgradableParams())
+        levels.Set(std::string(NameOf(param.GameParamType)), param.ParamValueConfig.Level);
+    for (const UpgradePointData& entry : session.Get<UpgradePointSystem>().UpgradableParams().UpgradePointsDataList)
+        levels.Set(std::string(NameOf(entry.GameParamType)), entry.Level);
+    return levels;
 }
 
 /// FNV-1a.
@@ -127,6 +146,7 @@ Json ReportState(Session& session) {
         {"player", Player(session)},
         {"points", Each(session.Get<PointsFactory>().GetPoints(), Point)},
         {"units", Each(session.GetEngine().Root().GetComponentsInChildren<StationUnit>(), Unit)},
+        {"upgrades", Upgrades(session)},
         {"errors", session.ErrorCount()},
     });
     return state.Set("hash", Hash(state.Dump()));

@@ -10,7 +10,8 @@
 
 namespace sh {
 
-/// Plays like a keen player who watches no rewarded ads. It may look at anything, but acts only through the pointer.
+/// Plays like a keen player, who watches a rewarded ad only now and then for an upgrade. It may look at anything, but
+/// acts only through the pointer.
 class Bot {
 public:
     explicit Bot(Session& session) : _session(session) {}

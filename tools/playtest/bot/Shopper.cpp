@@ -6,6 +6,7 @@
 #include "playtest/Session.h"
 #include "progression/tasks/GameTask.h"
 #include "progression/tasks/TaskSystem.h"
+#include "progression/tutorial/TutorialSystem.h"
 #include "ui/upgrades/UpgradeRow.h"
 #include "world/bus/BusPoint.h"
 #include "world/player/PlayerView.h"
@@ -21,6 +22,8 @@ namespace {
 constexpr float TASK_LEANING = 0.4f;
 /// Rows come and go, so a window is looked into again after this long.
 constexpr double MEMORY_SECONDS = 420;
+/// A keen player puts up with an ad for an upgrade once in a while, not at every visit.
+constexpr double SECONDS_BETWEEN_ADS = 300;
 
 template <class Matches>
 bool HasTask(Session& session, GameEvents type, Matches matches) {
@@ -119,6 +122,24 @@ Ref<UpgradeRow> Shopper::Browse(const std::vector<Ref<UpgradeRow>>& rows) {
     const std::vector<Wish> wishes = Wishes();
     const Wish* next = FindIf(wishes, [](const Wish& wish) { return wish.Price > 0; });
     return !next || lowest <= next->Order * WHILE_HERE ? choice : nullptr;
+}
+
+Ref<UpgradeRow> Shopper::WorthAnAd(const std::vector<Ref<UpgradeRow>>& rows) {
+    if (_session.Now() < _nextAdAt || _session.Get<TutorialSystem>().IsPlaying())
+        return nullptr;
+    Ref<UpgradeRow> choice;
+    float lowest = 0;
+    for (const Ref<UpgradeRow>& row : rows) {
+        const auto price = row->PriceOnOffer();
+        const float order = price ? OrderOf(Offer{row->UpgradeType(), *price}) : 0;
+        if (price && row->IsRunning() && (!choice || order < lowest)) {
+            choice = row;
+            lowest = order;
+        }
+    }
+    if (choice)
+        _nextAdAt = _session.Now() + SECONDS_BETWEEN_ADS;
+    return choice;
 }
 
 } // namespace sh

@@ -36,6 +36,8 @@ public:
 
     /// Notes the prices in the open upgrade window. Gives the row to buy now, if any.
     Ref<UpgradeRow> Browse(const std::vector<Ref<UpgradeRow>>& rows);
+    /// Now and then, the row that it wants most of those in the window, to have it for an ad.
+    Ref<UpgradeRow> WorthAnAd(const std::vector<Ref<UpgradeRow>>& rows);
     bool HasBrowsedSince(double time) const { return _lastBrowsed >= time; }
 
 private:
@@ -59,6 +61,7 @@ private:
     /// By level and point id.
     std::map<std::pair<int, int>, Memory> _seen;
     double _lastBrowsed = -1;
+    double _nextAdAt = 0;
 };
 
 } // namespace sh

@@ -113,6 +113,10 @@ const ButtonOnScreen* WindowTapper::Choose(const Buttons& buttons, BaseWindow& w
         const Buttons plain = Filter(buttons, IsPlain);
         if (const ButtonOnScreen* buy = row ? ButtonIn(plain, row->GetNode()) : nullptr)
             return ButtonIn(buttons, buy->Target->GetNode());
+        const Buttons ads = Filter(buttons, ShowsAnAd);
+        const Ref<UpgradeRow> forAnAd = row ? nullptr : _shopper.WorthAnAd(rows);
+        if (const ButtonOnScreen* ad = forAnAd ? ButtonIn(ads, forAnAd->GetNode()) : nullptr)
+            return ButtonIn(buttons, ad->Target->GetNode());
     }
     if (const auto* reward = dynamic_cast<const RewardWindow*>(&window)) {
         // The tutorial's case and VIP come without an ad. Otherwise the plain choice is worth the wait for it.

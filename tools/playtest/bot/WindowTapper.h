@@ -12,7 +12,8 @@ class Shopper;
 class Thumb;
 struct ButtonOnScreen;
 
-/// The bot's dealings with the interface: it taps where the tutorial points, takes what is free, and closes the rest.
+/// The bot's dealings with the interface: it taps where the tutorial points, takes what is free, now and then watches
+/// an ad for an upgrade, and closes the rest.
 class WindowTapper {
 public:
     WindowTapper(Session& session, Thumb& thumb, Shopper& shopper)
