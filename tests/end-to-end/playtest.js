@@ -7,7 +7,7 @@ import os from 'node:os';
 import readline from 'node:readline';
 import test from 'node:test';
 
-import {root} from './support.js';
+import {playtest, root} from './support.js';
 
 const WALK_TOLERANCE = 0.25;
 const AUTOSAVE_SECONDS = 3;
@@ -181,4 +181,15 @@ test('by the pointer alone a player carries, bins and buys a room, and a kill lo
   assert.equal(point(state, pad.id).toPay, halfPaid);
   assert.equal(state.errors, 0);
   await back.must('quit');
+});
+
+test('the same seed and input give the same hash, and another seed another', () => {
+  // A drag on the joystick, a tap on a button, and the bot, so that input and the game's random draws both count.
+  const input = ['wait 2', 'press 270 700', 'drag 270 560', 'wait 1.5', 'release', 'tap 498 46', 'wait 1', 'play 120', 'state'];
+  const run = seed => playtest(['--seed', String(seed), '--clock', '2026-01-01T12:00:00'], input);
+  const [first, again, other] = [run(7), run(7), run(8)];
+  assert.match(first.hash, /^[0-9a-f]{16}$/);
+  assert.equal(again.hash, first.hash);
+  assert.notEqual(other.hash, first.hash);
+  assert.equal(first.errors, 0);
 });

@@ -38,13 +38,21 @@ TEST_F(MovementTest, ACrowdSentBothWaysThroughOneDoorAllArrives) {
         walkers.emplace_back(&MakeAgent(start), -start);
         walkers.back().first->SetDestination(-start);
     }
-    for (int frame = 0; frame < 60 * 12; ++frame) {
+    int lastArrival = 0;
+    for (int frame = 1; frame <= 60 * 12; ++frame) {
         Step();
-        for (const auto& [agent, goal] : walkers)
+        for (const auto& [agent, goal] : walkers) {
             ASSERT_TRUE(std::abs(agent->Position().x) > 0.05f || std::abs(agent->Position().z - 2) < 0.35f);
+            if (glm::distance(agent->Position(), goal) >= 0.01f)
+                lastArrival = frame;
+        }
     }
+    RecordProperty("seconds", std::to_string(static_cast<float>(lastArrival) * FRAME));
+    float farthest = 0;
     for (const auto& [agent, goal] : walkers)
-        EXPECT_LT(glm::distance(agent->Position(), goal), 0.01f);
+        farthest = std::max(farthest, glm::distance(agent->Position(), goal));
+    EXPECT_LT(farthest, 0.01f);
+    RecordProperty("farthest", std::to_string(farthest));
 }
 
 TEST_F(MovementTest, AgentsMetHeadOnPassEachOther) {

@@ -18,6 +18,7 @@ enum class Mood { Calm, Angry };
 struct Probe : Component {
     std::string Hooks;
     Action WhenTriggered, WhenDestroyed;
+    Event<> Poked;
     Ref<Node> _friend;
     Mood _mood = Mood::Calm;
     int _count = 0;
@@ -99,6 +100,11 @@ TEST_F(SceneTest, AnObjectMayBeDestroyedFromInsideItsOwnWork) {
         [](Probe& probe, Action die) { probe.Repeat(0.1f, die); },
         [](Probe& probe, Action die) { probe.WhenTriggered = die; },
         [](Probe& probe, Action die) { (probe.WhenDestroyed = die)(); },
+        [](Probe& probe, Action die) {
+            probe.Poked.Add(die);
+            probe.Poked.Add(&probe, &Probe::Bump);
+            probe.Poked();
+        },
     };
     Build(R"({"layer": 8, "SphereCollider": {}})");
     for (const auto& way : ways) {
@@ -149,8 +155,11 @@ TEST_F(SceneTest, ATweenTakesItsStartValueWhenItStartsAndEasesOut) {
     Node& node = Build("{}");
     tween::MoveX(node, 6, 1).SetDelay(1);
     node.SetPosition({2, 0, 0});
+    Node& jumper = Build("{}");
+    tween::Jump(jumper, {4, 0, 0}, 1, 1, 2);
     Run(1.5f);
     EXPECT_NEAR(node.Position().x, 5, 1e-3f);
+    EXPECT_NEAR(jumper.Position().x, 3.75f, 1e-2f) << "a jump eases out too";
     Run(0.5f);
     EXPECT_EQ(node.Position().x, 6);
 }

@@ -45,7 +45,7 @@ Tween JumpTo(Node& node, Property property, Vec3 to, float height, int jumps, fl
             (node.*property.Set)(t == 1 ? to : Lerp(from, to, t) + UP * (4 * height * arc * (1 - arc)));
         };
     };
-    return Custom(node, duration, begin).SetEase(Ease::Linear);
+    return Custom(node, duration, begin);
 }
 
 /// Smoothly through offsets that begin and end at zero.

@@ -127,7 +127,7 @@ Tween LocalMoveX(Node& node, float to, float duration);
 Tween LocalMoveY(Node& node, float to, float duration);
 Tween LocalMoveZ(Node& node, float to, float duration);
 
-/// In `jumps` arcs of that height. Linear unless an ease is set.
+/// In `jumps` arcs of that height. The ease, out-quad unless set, paces the arcs too.
 Tween Jump(Node& node, Vec3 to, float height, int jumps, float duration);
 Tween LocalJump(Node& node, Vec3 to, float height, int jumps, float duration);
 

@@ -128,7 +128,7 @@ Tween CopterView::FlyTo(Vec3 position, float duration) {
 }
 
 Tween CopterView::JumpPlayerTo(Vec3 position) {
-    return tween::Jump(_player->GetNode(), position, JUMP_HEIGHT, 1, JUMP_TIME);
+    return tween::Jump(_player->GetNode(), position, JUMP_HEIGHT, 1, JUMP_TIME).SetEase(Ease::Linear);
 }
 
 void CopterView::HoldPlayer() {

@@ -102,7 +102,7 @@ void CollectableItem::Jump(Vec3 position) {
     const float time = _itemConfig.JumpTime;
     const Tween jump = tween::Jump(GetNode(), {x, DROP_HEIGHT, z}, _itemConfig.JumpForce, 1, time);
     const Tween turn = tween::Rotate(GetNode(), RandomYaw(0, FULL_TURN), time);
-    StartSequence(Sequence(*this).Append(jump.SetEase(Ease::OutQuad)).Join(turn), {this, &CollectableItem::Land});
+    StartSequence(Sequence(*this).Append(jump).Join(turn), {this, &CollectableItem::Land});
 }
 
 void CollectableItem::LocalMoveTo(Vec3 position, float delay) {
@@ -120,7 +120,8 @@ void CollectableItem::MoveJumpTo(Vec3 position, float delay) {
     _move = true;
     GetNode().SetLocalRotation(RandomYaw(-FULL_TURN, FULL_TURN));
     const float time = _currentItemConfig->JumpTime;
-    const Tween jump = tween::LocalJump(GetNode(), position, _currentItemConfig->JumpForce, 1, time);
+    const Tween jump =
+        tween::LocalJump(GetNode(), position, _currentItemConfig->JumpForce, 1, time).SetEase(Ease::Linear);
     const Tween turn = tween::LocalRotate(GetNode(), NO_ROTATION, time);
     StartSequence(Sequence(*this).AppendInterval(delay).Append(jump).Join(turn), {this, &CollectableItem::Settle});
 }
