@@ -122,7 +122,8 @@ void CollectableItem::MoveJumpTo(Vec3 position, float delay) {
     const float time = _currentItemConfig->JumpTime;
     const Tween jump = tween::LocalJump(GetNode(), position, _currentItemConfig->JumpForce, 1, time);
     const Tween turn = tween::LocalRotate(GetNode(), NO_ROTATION, time);
-    StartSequence(Sequence(*this).AppendInterval(delay).Append(jump).Join(turn), {this, &CollectableItem::Settle});
+    StartSequence(Sequence(*this).AppendInterval(delay).Append(jump.SetEase(Ease::Linear)).Join(turn),
+                  {this, &CollectableItem::Settle});
 }
 
 void CollectableItem::StartSequence(Tween sequence, Action onEnd) {
