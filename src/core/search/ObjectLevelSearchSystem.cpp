@@ -54,10 +54,12 @@ void ObjectLevelSearchSystem::SwitchAll(const Query& query, bool active) {
 }
 
 void ObjectLevelSearchSystem::ReportMissing(std::string_view typeName, const TargetConfig& key) {
-    Log::Error("Doesnt exist point type of: {}", typeName);
-    Log::Error("PartTarget: {}", NameOf(key.PartTarget));
-    Log::Error("TypeTarget: {}", NameOf(key.TypeTarget));
-    Log::Error("id: {}", key.TargetID);
+    const std::string id = std::to_string(key.TargetID);
+    Log::ColorLogParams(LogStyle::Error, ColorType::Red,
+                        {{"Doesnt exist point type of", typeName},
+                         {"PartTarget", NameOf(key.PartTarget)},
+                         {"TypeTarget", NameOf(key.TypeTarget)},
+                         {"id", id}});
 }
 
 } // namespace sh

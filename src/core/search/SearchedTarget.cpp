@@ -51,8 +51,10 @@ void SearchedTarget::TutorialShow() {
 void SearchedTarget::ShowWithArrows() {
     InvokeSystem::CancelInvoke({this, &SearchedTarget::HidePlayerArrow});
     InvokeSystem::CancelInvoke({this, &SearchedTarget::HideTargetArrow});
-    ShowArrows();
+    ShowTargetArrow();
+    _playerArrow->Show(GetNode(), _offset);
     InvokeDisableArrowsDelay();
+    SetArrowOwner();
 }
 
 void SearchedTarget::EnableWithArrows() {

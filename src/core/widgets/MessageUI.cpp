@@ -38,9 +38,9 @@ void MessageUI::SetConfig(Node& parent, std::string_view text) {
     const float half = DURATION / 2;
     _visibleTween.Kill();
     _visibleTween = Sequence(*this)
-                        .Append(tween::LocalMoveY(GetNode(), RISE, DURATION))
-                        .Insert(0, tween::Fade(*_text, 0, half).SetEase(Ease::InQuint))
-                        .Insert(half, tween::Fade(*_back, 0, half))
+                        .Append(tween::LocalMoveY(GetNode(), RISE, DURATION).SetEase(Ease::Linear))
+                        .Insert(0, tween::Fade(*_text, 0, half).SetEase(Ease::Linear))
+                        .Insert(half, tween::Fade(*_back, 0, half).SetEase(Ease::Linear))
                         .OnComplete({this, &MessageUI::OnCompleted});
 }
 

@@ -137,6 +137,7 @@ void UIFactory::SpawnMessage(std::string_view text) {
 }
 
 void UIFactory::RemoveMessage(MessageUI& message) {
+    message.OnFinished.Remove(this, &UIFactory::RemoveMessage);
     _messages.TakeBack(&message);
 }
 
@@ -151,15 +152,16 @@ void UIFactory::SpawnResourceBubble(GameParamType gameParam, float count, Vec2 p
         return;
 
     const Vec2 start = IsNearZero(pos) ? _input->PointerPosition() : pos;
-    for (int i = 0; i < IconCount(*setup, count); ++i) {
+    float delay = 0;
+    for (int i = 0; i < IconCount(*setup, count); ++i, delay += ICON_INTERVAL) {
         ResourceBubbleUI& icon = _resourceBubbles.Lend();
-        icon.SetConfig(*_sceneData->ResourceBubbleSpawnTransform(), start, counter->Position(), setup->Icon,
-                       static_cast<float>(i) * ICON_INTERVAL);
+        icon.SetConfig(*_sceneData->ResourceBubbleSpawnTransform(), start, counter->Position(), setup->Icon, delay);
         icon.OnFinished.Add(this, &UIFactory::RemoveResourceBubble);
     }
 }
 
 void UIFactory::RemoveResourceBubble(ResourceBubbleUI& bubble) {
+    bubble.OnFinished.Remove(this, &UIFactory::RemoveResourceBubble);
     _resourceBubbles.TakeBack(&bubble);
 }
 

@@ -36,9 +36,9 @@ void CarView::SpawnPrisoner() {
     _levelSystem->CurrentLevel()->TutorialUnit = _tutorialUnit;
     _unitFactory->SetSeatPointForTutorial(*_tutorialUnit);
 
-    _tutorialMarker = &_tutorialUnit->GetNode().AddComponent<CustomTutorialTarget>();
-    _tutorialMarker->SetTutorialType(TutorialTarget::Prisoner);
-    _tutorialMarker->SetOffset(_tutorialUnit->TutorialOffset());
+    _tutorialTarget = &_tutorialUnit->GetNode().AddComponent<CustomTutorialTarget>();
+    _tutorialTarget->SetTutorialType(TutorialTarget::Prisoner);
+    _tutorialTarget->SetOffset(_tutorialUnit->TutorialOffset());
 }
 
 } // namespace sh

@@ -21,7 +21,7 @@ public:
 
     Ref<Node> Target() const { return _target; }
     Ref<AIUnit> TutorialUnit() const { return _tutorialUnit; }
-    Ref<CustomTutorialTarget> TutorialMarker() const { return _tutorialMarker; }
+    Ref<CustomTutorialTarget> GetTutorialTarget() const { return _tutorialTarget; }
 
 private:
     void SpawnPrisoner();
@@ -31,7 +31,7 @@ private:
     Inject<LevelSystem> _levelSystem{this};
     Inject<UnitFactory> _unitFactory{this};
     Ref<AIUnit> _tutorialUnit;
-    Ref<CustomTutorialTarget> _tutorialMarker;
+    Ref<CustomTutorialTarget> _tutorialTarget;
 };
 
 } // namespace sh

@@ -123,7 +123,8 @@ void CollectableItem::MoveJumpTo(Vec3 position, float delay) {
     const Tween jump =
         tween::LocalJump(GetNode(), position, _currentItemConfig->JumpForce, 1, time).SetEase(Ease::Linear);
     const Tween turn = tween::LocalRotate(GetNode(), NO_ROTATION, time);
-    StartSequence(Sequence(*this).AppendInterval(delay).Append(jump).Join(turn), {this, &CollectableItem::Settle});
+    StartSequence(Sequence(*this).AppendInterval(delay).Append(jump.SetEase(Ease::Linear)).Join(turn),
+                  {this, &CollectableItem::Settle});
 }
 
 void CollectableItem::StartSequence(Tween sequence, Action onEnd) {

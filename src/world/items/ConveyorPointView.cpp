@@ -32,6 +32,7 @@ void ConveyorPointView::Describe(Fields& fields) {
 
 void ConveyorPointView::SetConfig(const BasePointConfig& config) {
     GetNode().GetComponentInChildren<AnimationEventsSender>()->AssignListener(*this);
+    _conveyorAnimation->OnEvent.Add(this, &ConveyorPointView::OnBeltEvent);
     const float pause = config.GetParam(0, GameParamType::Timer).BaseValue;
     _cycle = _progresses->CreateProgress(this, GameParamType::Timer, pause, false);
     _cycle->Pause()->CompletedEvent.Add(this, &ConveyorPointView::PlayProduction);
@@ -68,6 +69,11 @@ void ConveyorPointView::PlayProduction() {
 void ConveyorPointView::OnMovedToSpawnPoint(CollectableItem& item, bool /*despawn*/) {
     item.OnMoved.Remove(this, &ConveyorPointView::OnMovedToSpawnPoint);
     _conveyorAnimation->Play();
+}
+
+void ConveyorPointView::OnBeltEvent(std::string_view name) {
+    if (const std::optional<AnimationEventType> type = ParseEnum<AnimationEventType>(name))
+        ExecuteEvent(*type);
 }
 
 void ConveyorPointView::ExecuteEvent(AnimationEventType eventType) {

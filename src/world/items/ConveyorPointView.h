@@ -20,6 +20,8 @@ public:
 private:
     void OnInputTriggerEnter(Collider& other);
     void OnOutputTriggerEnter(Collider& other);
+    /// The belt's clip tells where its cycle is.
+    void OnBeltEvent(std::string_view name);
     void PlayProduction();
     void OnMovedToSpawnPoint(CollectableItem& item, bool despawn);
     void SpawnProduct();

@@ -14,10 +14,18 @@ void AnimationEventsSender::Construct() {
         animation->OnEvent.Add(this, &AnimationEventsSender::OnClipEvent);
 }
 
+namespace {
+
+// The events that clips may send through here. A belt's cycle goes to its point by the belt's own clip.
+constexpr AnimationEventType ENTRY_POINTS[] = {AnimationEventType::SpawnPrisoner, AnimationEventType::Take,
+                                               AnimationEventType::Put, AnimationEventType::DogJump};
+
+} // namespace
+
 void AnimationEventsSender::OnClipEvent(std::string_view name) {
-    const std::optional<AnimationEventType> type = ParseEnum<AnimationEventType>(name);
-    if (type && _listener)
-        _listener->ExecuteEvent(*type);
+    for (const AnimationEventType type : ENTRY_POINTS)
+        if (NameOf(type) == name && _listener)
+            return _listener->ExecuteEvent(type);
 }
 
 } // namespace sh

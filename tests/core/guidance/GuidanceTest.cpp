@@ -17,7 +17,6 @@ namespace sh {
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 
 MATCHER_P(IsAt, place, "") {
     return glm::distance(arg, place) < 0.02f;
@@ -152,8 +151,11 @@ TEST_F(GuidanceTest, MarkersAreFoundInHierarchyOrderEvenWhenInactive) {
     EXPECT_TRUE(Named("First").ActiveSelf());
 
     EXPECT_FALSE(search.GetPointTypeOfById<CustomTutorialTarget>(PartTarget::Room2, TypeTarget::Seats, 7));
-    EXPECT_THAT(_errors.Take(),
-                ElementsAre(HasSubstr("CustomTutorialTarget"), HasSubstr("Room2"), HasSubstr("Seats"), HasSubstr("7")));
+    EXPECT_THAT(_errors.Take(), ElementsAre("<color=Red>==[ERROR]==</color>: Doesnt exist point type of is "
+                                            "<color=Red>CustomTutorialTarget</color>",
+                                            "<color=Red>==[ERROR]==</color>: PartTarget is <color=Red>Room2</color>",
+                                            "<color=Red>==[ERROR]==</color>: TypeTarget is <color=Red>Seats</color>",
+                                            "<color=Red>==[ERROR]==</color>: id is <color=Red>7</color>"));
 }
 
 } // namespace
