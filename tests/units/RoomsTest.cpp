@@ -149,6 +149,17 @@ TEST_F(RoomsTest, ADogThatIsFedTwicePaysOnlyAtTheRegister) {
     EXPECT_EQ(Factory().GetAllDogWalkers().size(), 1u);
 }
 
+TEST_F(RoomsTest, AHandlerFetchesTheDogThatCameFirst) {
+    Open(DOGS);
+    auto& dogs = Get<DogFactory>();
+    ASSERT_TRUE(RunUntil([&] { return dogs.GetAllDogsByState(DogState::Wait).size() >= 3; }, 120));
+    const Ref<AIDog> first = dogs.GetAllDogsByState(DogState::Wait).front();
+    Upgrade({Param::DogSecurityCount});
+    const Ref<AIDogSecurity> handler = Factory().GetAllDogSecurities().front();
+    ASSERT_TRUE(RunUntil([&] { return !handler->Dogs().empty(); }, 30));
+    EXPECT_EQ(handler->Dogs().front(), first);
+}
+
 TEST_F(RoomsTest, DogRoomControlNamesTheLastFreeHandler) {
     Open({60});
     Upgrade({Param::DogSecurityCount, Param::DogSecurityCount});
