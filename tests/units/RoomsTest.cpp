@@ -20,6 +20,7 @@
 #include "world/registers/AIUnitStayPoint.h"
 #include "world/registers/CashRegisterPoint.h"
 #include "world/seats/PrisonerSeatView.h"
+#include "world/visitors/VisitorPoint.h"
 
 namespace sh {
 namespace {
@@ -119,6 +120,16 @@ TEST_F(RoomsTest, AnAssistantFetchesFirstForTheJudgeWhoHasWaitedLongest) {
     ASSERT_TRUE(RunUntil([&] { return first.Assistant() || second.Assistant(); }, 2));
     EXPECT_TRUE(first.Assistant());
     EXPECT_TRUE(second.IsCanCame()) << "still asking";
+}
+
+TEST_F(RoomsTest, ADeskKeepsNothingThatItsPolicemanBrings) {
+    Open({40});
+    Upgrade({Param::PoliceRoom4Count, Param::CashierRoom4});
+    ASSERT_TRUE(RunUntil([&] { return Payments(6) >= 3; }, 300));
+    const auto& items = Get<CollectableItemsFactory>();
+    for (const Ref<VisitorPoint>& desk : Get<PointsFactory>().GetPointsTypeOf<VisitorPoint>(PointType::VisitorPoint))
+        for (const Ref<PointStorageView>& storage : desk->GetNode().GetComponentsInChildren<PointStorageView>())
+            EXPECT_EQ(items.GetParentItems(*storage).size(), 0u) << desk->GetNode().Path();
 }
 
 TEST_F(RoomsTest, ADogThatIsFedTwicePaysOnlyAtTheRegister) {
