@@ -152,12 +152,13 @@ void AIDogSecurity::OnDogSpawn(AIDog& dog) {
         GoToDog(dog);
 }
 
+// The one who came first: a lone handler with a full yard, choosing at random, left some dog on its bench for good.
 void AIDogSecurity::FindWaitingDog() {
     const auto isOnBench = [](const Ref<AIDog>& dog) {
         return dog->CanStartTake() && dog->IsFree() && dog->Owner() &&
                dog->Owner()->GetUnitOwnerType() == UnitOwnerType::SeatPoint;
     };
-    if (const Ref<AIDog> dog = Random::RandomValue(Filter(_dogFactory->GetAllDogs(), isOnBench)))
+    if (const Ref<AIDog> dog = FirstOf(_dogFactory->GetAllDogs(), isOnBench))
         GoToDog(*dog);
     else
         TryFindTrainingPoint();

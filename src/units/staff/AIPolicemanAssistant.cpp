@@ -92,9 +92,13 @@ Ref<JudgePoint> AIPolicemanAssistant::FindFreeJudge() const {
     });
 }
 
+// The one who has waited longest, or with one assistant to four judges the last in the room might wait for ever.
 Ref<JudgePoint> AIPolicemanAssistant::FindAskingJudge() const {
-    return _pointsFactory->FirstPointOf<JudgePoint>(
-        PointType::JudgePoint, [](const JudgePoint& judge) { return judge.IsCanCame() && judge.CanSpendResource(); });
+    Ref<JudgePoint> longest;
+    for (const Ref<JudgePoint>& judge : _pointsFactory->GetPointsTypeOf<JudgePoint>(PointType::JudgePoint))
+        if (judge->IsCanCame() && judge->CanSpendResource() && (!longest || judge->AskedAt() < longest->AskedAt()))
+            longest = judge;
+    return longest;
 }
 
 Ref<AIUnit> AIPolicemanAssistant::FindWaitingCriminal() const {

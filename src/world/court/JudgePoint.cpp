@@ -11,6 +11,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleEffect.h"
+#include "engine/scene/Time.h"
 #include "units/UnitFactory.h"
 #include "units/clients/AIUnit.h"
 #include "world/items/CollectableItem.h"
@@ -146,6 +147,12 @@ void JudgePoint::ShowHammerInHand(bool inHand) {
 void JudgePoint::SetJudgeResource() {
     _itemStorage->SetStorageParamType(Random::RandomValue(DEMANDS));
     _playerHasGiven = false;
+}
+
+void JudgePoint::SetCanSpendResource(bool flag) {
+    if (flag && !_canSpendResource)
+        _askedAt = _time->Elapsed();
+    _canSpendResource = flag;
 }
 
 void JudgePoint::ShowBubble() {

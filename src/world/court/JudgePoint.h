@@ -14,6 +14,7 @@ class CollectableItem;
 class CollectableItemsFactory;
 class IStorage;
 class ParticleEffect;
+class Time;
 class UIFactory;
 class UnitFactory;
 
@@ -49,7 +50,9 @@ public:
     Ref<PointStorageView> ItemStorage() const { return _itemStorage; }
     /// An item is asked for, and has not come yet.
     bool CanSpendResource() const { return _canSpendResource; }
-    void SetCanSpendResource(bool flag) { _canSpendResource = flag; }
+    void SetCanSpendResource(bool flag);
+    /// When the item now asked for was asked for, in seconds of play.
+    double AskedAt() const { return _askedAt; }
     /// An assistant may take on fetching it.
     bool IsCanCame() const { return _isCanCame; }
     void SetIsCanCame(bool flag) { _isCanCame = flag; }
@@ -95,12 +98,14 @@ private:
     Inject<UnitFactory> _units{this};
     Inject<CollectableItemsFactory> _items{this};
     Inject<UIFactory> _uiFactory{this};
+    Inject<Time> _time{this};
 
     std::vector<Ref<ConvictedSeatView>> _seatView;
     Ref<AIUnit> _currentUnit;
     Ref<AIPolicemanAssistant> _currentAiAssistant;
     Ref<Bubble> _bubble;
     bool _canSpendResource = false;
+    double _askedAt = 0;
     bool _isCanCame = false;
     bool _playerAtItemPad = false;
     /// For the present demand, which stays open while the item flies.

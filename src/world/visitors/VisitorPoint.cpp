@@ -91,6 +91,7 @@ void VisitorPoint::TryTakeFromPlayer() {
     CompleteOrder();
 }
 
+// What a policeman brings is used up too: kept, it would pile up on the desk by one a visitor, for good.
 void VisitorPoint::PlaceItem(IStorage& from) {
     if (!_hasOrder)
         return;

@@ -257,5 +257,26 @@ TEST_F(StationsTest, APenLetsMoreDogsInOnceAndIsFencedWhenItsBuyerHasLeft) {
     EXPECT_TRUE(isFenced());
 }
 
+TEST_F(StationsTest, ABeltTurnsWhatThePlayerBringsIntoProductsOneByOne) {
+    const Node& belt = *Root().FindDescendant("Belt");
+    auto& items = Get<CollectableItemsFactory>();
+    Carry(GameParamType::Res10, 2);
+    for (const int left : {1, 0}) {
+        StepOnto(belt.FindDescendant("InputPad")->Position());
+        EXPECT_TRUE(RunUntil([&] { return items.GetItemCountFromPlayer(GameParamType::Res10) == left; }, 1))
+            << "one at each visit";
+    }
+    PlacePlayer(Vec3(0));
+    const PointStorageView& output = *belt.FindDescendant("Output")->GetComponent<PointStorageView>();
+    const auto made = [&] { return items.GetItemFromParent(output, GameParamType::Res1).size(); };
+    ASSERT_TRUE(RunUntil([&] { return made() == 1; }, 3));
+    EXPECT_FALSE(RunUntil([&] { return made() == 2; }, 0.5f)) << "the press rests between runs";
+    ASSERT_TRUE(RunUntil([&] { return made() == 2; }, 3));
+    Run(0.5f); // the last settles on the stack
+
+    StepOnto(belt.FindDescendant("OutputPad")->Position());
+    EXPECT_TRUE(RunUntil([&] { return items.GetItemCountFromPlayer(GameParamType::Res1) == 2; }, 3));
+}
+
 } // namespace
 } // namespace sh
