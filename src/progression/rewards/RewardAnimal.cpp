@@ -45,6 +45,7 @@ void RewardAnimal::Tick(float deltaTime) {
     _navMeshAgent->SetDestination(_player->Position());
 
     const float distance = _navMeshAgent->RemainingDistance();
+    // Also before the ad: it may have to wait at the player's feet until his window closes.
     SetState(distance < RESTING_DISTANCE ? UnitState::Idle : UnitState::Moving);
     if (_currentState == AnimalRewardState::None && distance < AGENT_STOPPING_DISTANCE && CanInterruptPlayer())
         OpenWindow();

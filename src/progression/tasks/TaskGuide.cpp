@@ -58,7 +58,6 @@ void TaskGuide::LookAt(const Node& place) {
 
 void TaskGuide::MarkForAWhile(Node& place) {
     _targetArrow->Show(place, ARROW_OFFSET);
-    InvokeSystem::CancelInvoke({this, &TaskGuide::HideArrow});
     InvokeSystem::StartInvoke({this, &TaskGuide::HideArrow}, ARROW_TIME);
 }
 

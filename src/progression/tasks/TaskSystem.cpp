@@ -146,6 +146,7 @@ bool TaskSystem::IsAlreadyMet(const GameTask& task) const {
     case GameEvents::ServeCriminal:
         return room >= 1 && room <= Count(CASHIERS) && _police->IsCap(CASHIERS[room - 1]);
     case GameEvents::BuyUpgrade:
+        // Every kind already at its top counts, the room-4 staff's speed too, since no purchase can count for it.
         return _upgrades->IsCap(task.Config().ParamType) || _police->IsCap(task.Config().ParamType);
     case GameEvents::BuyPoint:
         return IsAlreadyBought(task);

@@ -26,7 +26,7 @@ void AdTimer::Init() {
 Task AdTimer::ShowAdTimer() {
     _progress->Reset();
     SetActive(true);
-    co_await tween::Fill(*_fillImage, 0, _barDuration).SetEase(Ease::Linear);
+    co_await tween::Fill(*_fillImage, 0, _barDuration);
     HideAdTimer();
 }
 
