@@ -17,6 +17,8 @@ public:
     Event<Boost&> UpdateEvent;
     Event<Boost&> ReadyEvent;
     Event<Boost&> FinishedEvent;
+    /// Nothing in the boost raises it: it is for a source of boosts that gives up on an offer.
+    Event<Boost&> TimeoutEvent;
     Event<Boost&> UpdateParamsEvent;
 
     const BoostConfig& Config() const { return _config; }

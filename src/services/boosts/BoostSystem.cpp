@@ -20,12 +20,47 @@ void BoostSystem::Init() {
     _levels->OnGameStart.Remove(this, &BoostSystem::Init);
     _levels->OnDestroyLevel.Add(this, &BoostSystem::OnDestroyLevel);
     _boostsIsRunning = _projectSettings->SkipTutorial || _ranks->GetCurrentRank() > 1;
-    _ranks->OnRankIncreased.Add(this, [this] { _boostsIsRunning = true; });
+    if (!_boostsIsRunning)
+        _ranks->OnRankIncreased.Add(this, &BoostSystem::OnRankIncreased);
+}
+
+void BoostSystem::OnRankIncreased() {
+    _ranks->OnRankIncreased.Remove(this, &BoostSystem::OnRankIncreased);
+    _boostsIsRunning = true;
+}
+
+void BoostSystem::Detach(Boost& boost) {
+    boost.ReadyEvent.Remove(this, &BoostSystem::OnBoostReady);
+    boost.FinishedEvent.Remove(this, &BoostSystem::OnBoostFinished);
+    boost.FinishedEvent.Remove(this, &BoostSystem::OnBoostFinishedAndClear);
+    boost.TimeoutEvent.Remove(this, &BoostSystem::OnBoostTimeout);
+    boost.UpdateEvent.Remove(this, &BoostSystem::OnBoostUpdate);
+}
+
+void BoostSystem::DropAll() {
+    for (auto& boost : std::exchange(_boosts, {})) {
+        Detach(*boost);
+        GetScene().Retire(std::move(boost));
+    }
 }
 
 void BoostSystem::OnDestroyLevel() {
-    for (auto& boost : std::exchange(_boosts, {}))
-        GetScene().Retire(std::move(boost));
+    DropAll();
+}
+
+void BoostSystem::OnBoostFinishedAndClear(Boost&) {
+    DropAll();
+}
+
+void BoostSystem::OnBoostTimeout(Boost&) {
+    DropAll();
+}
+
+void BoostSystem::OnBoostUpdate(Boost& boost) {
+    if (!boost.IsActive())
+        return;
+    boost.UpdateEvent.Remove(this, &BoostSystem::OnBoostUpdate);
+    boost.TimeoutEvent.Remove(this, &BoostSystem::OnBoostTimeout);
 }
 
 Boost& BoostSystem::AddBoost(const BoostConfig& config) {

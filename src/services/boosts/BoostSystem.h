@@ -42,6 +42,13 @@ private:
     void Init();
     void OnBoostReady(Boost& boost);
     void OnBoostFinished(Boost& boost);
+    // For a source of boosts that follows a run to its end; nothing attaches these as yet.
+    void OnBoostFinishedAndClear(Boost& boost);
+    void OnBoostTimeout(Boost& boost);
+    void OnBoostUpdate(Boost& boost);
+    void OnRankIncreased();
+    void Detach(Boost& boost);
+    void DropAll();
     void OnDestroyLevel();
 
     Inject<ProjectSettings> _projectSettings{this};
