@@ -37,7 +37,8 @@ public:
     Ref<Node> BannerAdObject() const { return _bannerAdObject; }
     Ref<IAdService> ManagerAdObject() const { return _managerAdObject; }
 
-    /// Whole minutes since the player left, at most 60. This uses the stored time up: the next answer is 0.
+    /// Whole minutes since the player left, at most 60. This uses the stored time up, so that the greeting after a
+    /// level change does not pay the same absence again: the next answer is 0.
     float CalculateOfflineMinutes();
 
 protected:

@@ -151,6 +151,7 @@ void GameInstaller::Tick() {
         InvokeSystem::ForceTick(_time->UnscaledDelta());
         return;
     }
+    // Without a level, whose loss is logged, the world's services would only fail in every frame.
     if (!_levels->CurrentLevel())
         return;
     const float delta = _time->Delta();

@@ -40,17 +40,18 @@ void ProjectInstaller::InstallBindings(Container& container, const GameOptions& 
     auto& settings = BindAsset<ProjectSettings>(container, "config/settings");
     for (const std::string& assignment : options.Settings)
         settings.Override(assignment);
-    BindAsset<AttributionSettings>(container, "config/attribution");
-    container.Bind<Prefabs>().Initialize();
+    auto& prefabs = container.Bind<Prefabs>();
     container.Bind<GameResources>();
     container.Bind<GameBalanceConfigs>();
     auto& localization = BindAsset<Localization>(container, "texts/localization");
+    prefabs.Initialize();
     localization.Initialize();
-    PrettyPrint::Init(localization);
 
     container.Bind<GameFlags>();
     container.Bind<AnalyticsSystem>();
+    BindAsset<AttributionSettings>(container, "config/attribution");
     container.Bind<AttributionProvider>();
+    PrettyPrint::Init(localization);
     container.ConstructAll();
 }
 

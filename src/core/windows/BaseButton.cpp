@@ -112,7 +112,6 @@ void BaseButton::PushFeedback() {
     _visibleTween = Sequence(*this)
                         .Append(tween::Scale(GetNode(), PUSHED_SCALE, PUSH_TIME).SetEase(Ease::InSine))
                         .Append(tween::Scale(GetNode(), 1, PUSH_TIME).SetEase(Ease::OutBack))
-                        .SetClock(TweenClock::Unscaled)
                         .OnComplete({this, &BaseButton::OnPushed});
 }
 

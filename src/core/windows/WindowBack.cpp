@@ -11,6 +11,7 @@ void WindowBack::Init(CloseWindowButton& closeButton) {
     GetNode().GetComponent<BaseButton>()->SetCallback({this, &WindowBack::OnPressedClose});
 }
 
+// A window that hides its close button wants an answer, and a tap beside it is none.
 void WindowBack::OnPressedClose() {
     if (_closeWindowButton->IsRunning())
         _closeWindowButton->OnClick();
