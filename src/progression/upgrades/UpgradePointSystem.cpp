@@ -34,7 +34,7 @@ void UpgradePointSystem::Init() {
 void UpgradePointSystem::AddEntries(PointType type, const PointConfig& place) {
     for (const UpgradeParamConfig& table : place.Params) {
         if (table.ParamValueConfigs.empty()) {
-            Log::Error("Cant find config");
+            Log::ColorLog("Cant find config", ColorType::Red, LogStyle::Error);
             continue;
         }
         const ParamValueConfig& first = table.ParamValueConfigs.front();
