@@ -70,7 +70,9 @@ void AIPolicemanWarden::StartClaimPrisoner() {
 }
 
 void AIPolicemanWarden::CompleteClaimPrisoner() {
-    _assignedCell->CalmPrisoner();
+    if (_assignedCell)
+        _assignedCell->CalmPrisoner();
+    SmoothSetAnimatorFloat(AnimationFloat::Hand, 0, ARM_TIME);
 }
 
 // The prisoner is calm, whoever saw to it.

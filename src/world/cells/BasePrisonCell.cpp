@@ -77,8 +77,11 @@ void BasePrisonCell::CompleteBuy(bool byPlayer) {
     OpenEntry();
     if (Type() == PointType::CellType2)
         _flags->Set(GameFlag::AllPrisonersUnlocked);
-    ReportPurchaseToTutorial();
+    if (!_flags->Has(GameFlag::TutorialPaused) || !_flags->Has(GameFlag::TutorialFinished))
+        _eventProvider->TriggerEvent(AppEventType::Tutorial, GameEvents::BuyCell);
     RaiseFree();
+    if (ID() == TUTORIAL_CELL_ID && RoomId == TUTORIAL_CELL_ROOM)
+        _eventProvider->TriggerEvent(AppEventType::Tutorial, GameEvents::TapBlueCellButtonQuestOrBuy);
 }
 
 void BasePrisonCell::MarkExpansionOpened() {
@@ -87,13 +90,6 @@ void BasePrisonCell::MarkExpansionOpened() {
     };
     if (AnyOf(_points->GetPointsTypeOf<NewAreaPoint>(PointType::NewArea), isCourt))
         _flags->Set(GameFlag::Room3Opened);
-}
-
-void BasePrisonCell::ReportPurchaseToTutorial() {
-    if (!_flags->Has(GameFlag::TutorialPaused) || !_flags->Has(GameFlag::TutorialFinished))
-        _eventProvider->TriggerEvent(AppEventType::Tutorial, GameEvents::BuyCell);
-    if (ID() == TUTORIAL_CELL_ID && RoomId == TUTORIAL_CELL_ROOM)
-        _eventProvider->TriggerEvent(AppEventType::Tutorial, GameEvents::TapBlueCellButtonQuestOrBuy);
 }
 
 bool BasePrisonCell::TakeFromPlayer() {

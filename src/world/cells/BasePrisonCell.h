@@ -69,7 +69,6 @@ protected:
 private:
     void SetUpCalming();
     void MarkExpansionOpened();
-    void ReportPurchaseToTutorial();
     void ReportPut();
 
     void OnAggressiveTriggerEnter(Collider& other);

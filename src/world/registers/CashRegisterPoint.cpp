@@ -137,6 +137,8 @@ void CashRegisterPoint::OnPlayerCameToServe() {
     if (_cashierEnter)
         return;
     StartServing();
+    if (_flags->Has(GameFlag::TutorialSaveStep8))
+        return;
     _checkServeIndicator->Reset()->Pause();
     ShowServeIndicator(false);
 }
