@@ -1,10 +1,12 @@
 #include "core/guidance/GuidanceArrow.h"
 
+#include "core/tools/NearZero.h"
+
 namespace sh {
 
 void GuidanceArrow::Show(Node& target, Vec3 offset) {
     _lastTarget = &target;
-    _offset = offset;
+    _offset = IsNearZero(offset) ? Vec3(0) : offset;
     ShowLastTarget();
 }
 

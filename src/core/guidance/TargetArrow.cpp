@@ -8,9 +8,10 @@ namespace sh {
 SH_COMPONENT(TargetArrow);
 
 void TargetArrow::Show(Node& target, Vec3 offset) {
-    if (IsNearZero(offset))
-        if (const Ref<CustomTutorialTarget> marker = target.GetComponentInChildren<CustomTutorialTarget>())
-            offset = marker->Offset();
+    if (IsNearZero(offset)) {
+        const Ref<CustomTutorialTarget> marker = target.GetComponentInChildren<CustomTutorialTarget>();
+        offset = marker ? marker->Offset() : Vec3(0);
+    }
     GuidanceArrow::Show(target, offset);
     PointAt(target.Position() + offset);
 }

@@ -155,7 +155,6 @@ void GameWindow::OnFlagChange(GameFlag flag) {
 void GameWindow::OnRankInit() {
     _ranks->OnInit.Remove(this, &GameWindow::OnRankInit);
     UpgradeRankText(_ranks->GetCurrentRank());
-    ShowExpText();
 }
 
 void GameWindow::OnRankIncreased() {

@@ -34,8 +34,10 @@ void VisualView::Show(UnitSkinType skin) {
 }
 
 void VisualView::ShowConfig(const VisualConfig* config) {
-    if (_configs.empty())
+    if (_configs.empty()) {
         SetActive(false);
+        return;
+    }
     _currentConfig = config;
     if (config && _meshRender)
         _meshRender->SetModel(config->Mesh);

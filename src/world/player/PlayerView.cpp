@@ -169,6 +169,7 @@ void PlayerView::Stop() {
     _rigidbody->SetVelocity(Vec3(0));
     SetState(UnitState::Idle);
     SetAnimatorFloat(AnimationFloat::MoveSpeed, 0);
+    // Or the next step would take the pose as still running, and he would run in the walking pose.
     _lastMoveValue = 0;
 }
 
