@@ -26,7 +26,8 @@ protected:
 
     void OnArrived() override;
     Quat SpawnRotation() const override { return FacingCamera(); }
-    /// Gives up whatever job he has.
+    /// Gives up whatever job he has, so that the order is open to the others again: one who kept it after finding
+    /// his generator empty would leave its point waiting for the player.
     void GoToSpawn();
 
     OrderCourierState _courierState = OrderCourierState::None;

@@ -55,6 +55,8 @@ void ConveyorPointView::OnOutputTriggerEnter(Collider& other) {
         _items->LateMoveItemsToPlayerFromPoint(*_outputStorage, _outputStorage->ParamType(), 0);
 }
 
+// One item on the belt at a time: a second start would rewind the clip, and the item already pressed would never
+// come out as a product.
 void ConveyorPointView::PlayProduction() {
     if (_isWorking || _cycle->IsActive())
         return;
