@@ -135,11 +135,13 @@ void ErrandFinder::AddShopping() {
 
 void ErrandFinder::AddRegisters() {
     const auto wish = _shopper.NextWish();
-    const float lacking = static_cast<float>(std::max(wish ? wish->Price - _shopper.Money() : 0, 1));
+    const int lacking = wish ? wish->Price - _shopper.Money() : 1;
     for (const Ref<CashRegisterPoint>& till : Points<CashRegisterPoint>()) {
         const float pile = static_cast<float>(till->CurrentSoftCount()) * till->GetIncomeMultiplier();
+        // With the money for the next thing in hand, a full till nearby must not keep it from going to buy it.
+        const float worth = lacking > 0 ? UNDER_WAY * std::min(pile / static_cast<float>(lacking), 1.0f) : 1;
         if (pile > 0 && IsOpen(till->MoneyPad()))
-            Add(Label("collect", *till), *till->MoneyPad(), UNDER_WAY * std::min(pile / lacking, 1.0f),
+            Add(Label("collect", *till), *till->MoneyPad(), worth,
                 [till] { return !till || till->CurrentSoftCount() == 0; });
 
         const auto hasQueue = [till] { return till && till->PrisonerStayPoints().front()->CurrentUnit(); };
