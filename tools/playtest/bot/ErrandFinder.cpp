@@ -108,7 +108,8 @@ std::vector<Errand> ErrandFinder::FindCalming() {
 }
 
 void ErrandFinder::AddShopping() {
-    const Ref<Node> arrow = _session.Get<TutorialSystem>().IsPlaying() ? _session.Get<TargetArrow>().Target() : nullptr;
+    const bool isGuided = _followsTutorial && _session.Get<TutorialSystem>().IsPlaying();
+    const Ref<Node> arrow = isGuided ? _session.Get<TargetArrow>().Target() : nullptr;
     std::vector<Shopper::Wish> wishes = _shopper.Wishes();
     const auto isShown = [&](const Shopper::Wish& wish) {
         return arrow && (wish.Pad->IsInside(*arrow) || arrow->IsInside(wish.Point->GetNode()));
@@ -293,7 +294,8 @@ void ErrandFinder::FollowTutorial() {
     constexpr float NEAR_THE_ARROW = 1.2f;
     const TutorialSystem& tutorial = _session.Get<TutorialSystem>();
     const Ref<Node> target = _session.Get<TargetArrow>().Target();
-    if (!tutorial.IsPlaying() || !target || _session.Get<TargetArrow>().State() != ArrowState::Show)
+    if (!_followsTutorial || !tutorial.IsPlaying() || !target ||
+        _session.Get<TargetArrow>().State() != ArrowState::Show)
         return;
     for (Errand& errand : _errands)
         if (glm::distance(Flat(errand.Place->Position()), Flat(target->Position())) < NEAR_THE_ARROW)
