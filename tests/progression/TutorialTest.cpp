@@ -133,7 +133,8 @@ TEST(LongPlayTutorialTest, KilledAtEveryStepItCanStillBeFinished) {
         killedAt.insert(*step);
 
     // The bot is ahead of some steps, and those never wait.
-    EXPECT_GE(killedAt.size(), 30u);
+    EXPECT_GE(killedAt.size(), 40u);
+    EXPECT_TRUE(killedAt.contains(StepAction::ShowConvicted));
     EXPECT_TRUE(killedAt.contains(StepAction::ShowFirstDog));
 }
 
