@@ -100,6 +100,12 @@ TEST(TutorialPlayTest, KilledBeforeTheVipTurnsAngryItBringsAnAngryPrisonerBack) 
     EXPECT_TRUE(Bot(session).PlayUntil(120, GoalNamed(session, "TutorialSaveStep8")));
 }
 
+bool AreAllPartsOver(Session& session) {
+    const GameFlags& flags = session.Get<GameFlags>();
+    return flags.Has(TutorialSaveStep14) && flags.Has(Room3TutorialFinished) && flags.Has(DogRoomTutorialFinished) &&
+           !session.Get<TutorialSystem>().IsPlaying();
+}
+
 /// Plays on the given store until the tutorial waits at a step that it has not been killed at yet.
 /// Answers with that step, or with nothing when all three parts are over.
 std::optional<StepAction> PlayToANewStep(HeadlessPlatform& platform, const std::set<StepAction>& known) {
@@ -107,7 +113,7 @@ std::optional<StepAction> PlayToANewStep(HeadlessPlatform& platform, const std::
     constexpr double AUTOSAVE = 3.1;
     Session session(platform, {.FramesPerSecond = 30});
     const TutorialSystem& tutorial = session.Get<TutorialSystem>();
-    const auto isOver = [&] { return session.Get<GameFlags>().Has(DogRoomTutorialFinished) && !tutorial.IsPlaying(); };
+    const auto isOver = [&] { return AreAllPartsOver(session); };
     const auto isNew = [&] { return tutorial.IsPlaying() && !known.contains(tutorial.CurrentAction()); };
 
     const bool gotOn = Bot(session).PlayUntil(LONGEST_STRETCH, [&] { return isNew() || isOver(); });
@@ -127,8 +133,21 @@ TEST(LongPlayTutorialTest, KilledAtEveryStepItCanStillBeFinished) {
         killedAt.insert(*step);
 
     // The bot is ahead of some steps, and those never wait.
-    EXPECT_GE(killedAt.size(), 30u);
+    EXPECT_GE(killedAt.size(), 40u);
+    EXPECT_TRUE(killedAt.contains(StepAction::ShowConvicted));
     EXPECT_TRUE(killedAt.contains(StepAction::ShowFirstDog));
+}
+
+/// He goes where he likes, and spends on what he likes best.
+TEST(LongPlayTutorialTest, APlayerWhoIgnoresTheArrowsCanStillFinishIt) {
+    constexpr double TWO_HOURS = 7200;
+    ErrorWatch errors;
+    HeadlessPlatform platform;
+    Session session(platform, {.FramesPerSecond = 30});
+    Bot bot(session);
+    bot.IgnoreTheTutorial();
+    EXPECT_TRUE(bot.PlayUntil(TWO_HOURS, [&] { return AreAllPartsOver(session); }))
+        << "stuck at " << NameOf(session.Get<TutorialSystem>().CurrentAction());
 }
 
 } // namespace

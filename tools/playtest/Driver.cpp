@@ -58,6 +58,8 @@ Json Driver::Dispatch(std::string_view command, std::istream& arguments) {
         return ReportState(_session);
     if (command == "gestures")
         return Gestures();
+    if (command == "pacing")
+        return _pacing.Report();
     if (command == "shot")
         return Shoot(Next<std::string>(arguments, "a file name"));
     if (command == "play")

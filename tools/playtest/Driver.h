@@ -7,6 +7,7 @@
 #include "engine/platform/Input.h"
 #include "playtest/Thumb.h"
 #include "playtest/bot/Bot.h"
+#include "playtest/bot/Pacing.h"
 
 namespace sh {
 
@@ -35,6 +36,7 @@ private:
     Session& _session;
     Thumb _thumb{_session};
     Bot _bot{_session};
+    Pacing _pacing{_session};
     std::unique_ptr<OffscreenContext> _context;
     std::unique_ptr<Renderer> _renderer;
     struct Gesture {

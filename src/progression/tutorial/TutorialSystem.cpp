@@ -1,7 +1,12 @@
 #include "progression/tutorial/TutorialSystem.h"
 
+#include "core/SceneData.h"
 #include "core/balance/GameBalanceConfigs.h"
+#include "core/camera/CameraLook.h"
+#include "core/camera/GameCamera.h"
 #include "core/config/ProjectSettings.h"
+#include "core/guidance/PlayerArrow.h"
+#include "core/guidance/TargetArrow.h"
 #include "core/level/LevelSystem.h"
 #include "core/level/LevelView.h"
 #include "core/params/GameParam.h"
@@ -9,9 +14,11 @@
 #include "core/state/GameFlags.h"
 #include "core/state/GameSystem.h"
 #include "core/timing/GameProgressFactory.h"
+#include "core/timing/InvokeSystem.h"
 #include "core/windows/BaseWindow.h"
 #include "core/windows/WindowsSystem.h"
 #include "engine/base/Log.h"
+#include "progression/tutorial/TutorialArrow.h"
 #include "progression/tutorial/TutorialGuide.h"
 #include "progression/tutorial/TutorialResume.h"
 #include "progression/tutorial/TutorialStage.h"
@@ -21,12 +28,21 @@
 #include "progression/tutorial/scripts/FirstPrisonersScript.h"
 #include "progression/tutorial/scripts/GarageScript.h"
 #include "progression/tutorial/scripts/PrisonScript.h"
+#include "services/boosts/Boost.h"
+#include "services/boosts/BoostSystem.h"
+#include "units/UnitFactory.h"
+#include "units/buses/BusSystem.h"
+#include "units/buses/PrisonerBus.h"
+#include "units/clients/AIUnit.h"
+#include "world/areas/NewAreaPoint.h"
 
 namespace sh {
 
 namespace {
 
 constexpr float WATCH_PERIOD = 0.1f;
+constexpr float FINGER_AFTER_BOOST = 5;
+constexpr float EXPANSION_ARROW_TIME = 2;
 
 TutorialStepAction FinishingAction(int partId) {
     if (partId == TutorialSystem::COURT_PART)
@@ -220,6 +236,51 @@ void TutorialSystem::OnButtonPressed() {
 void TutorialSystem::OnWindowEvent(TutorialNextStepCondition condition, const BaseWindow& window) {
     if (_stepEnd.Condition == condition && _stepEnd.Window && *_stepEnd.Window == typeid(window))
         OnStepFinished();
+}
+
+void TutorialSystem::ShowBusDelay() {
+    InvokeSystem::CancelInvoke({this, &TutorialSystem::ShowBusDelay});
+    if (const auto& buses = _busSystem->GetBuses(); !buses.empty())
+        _gameCamera->Follow(&buses.front()->GetNode(), true);
+}
+
+void TutorialSystem::DelayedCallShopArrows() {
+    const auto isOrange = [](const Ref<AIUnit>& unit) { return unit->Skin() == UnitSkinType::Prisoner1; };
+    if (const Ref<AIUnit> prisoner = FirstOf(_units->GetAllUnit(), isOrange)) {
+        _targetArrow->Show(prisoner->GetNode(), prisoner->TutorialOffset());
+        _playerArrow->Show(prisoner->GetNode(), Vec3(0));
+    }
+}
+
+void TutorialSystem::InvokeBoostByPlacement(AdPlacement placement) {
+    if (const Ref<Boost> boost = _boostSystem->GetAdBoost(placement)) {
+        boost->FinishedEvent.Add(this, &TutorialSystem::BoostOnFinishedEvent);
+        boost->SetReady();
+    }
+}
+
+void TutorialSystem::BoostOnFinishedEvent(Boost& boost) {
+    boost.FinishedEvent.Remove(this, &TutorialSystem::BoostOnFinishedEvent);
+    InvokeSystem::StartInvoke({this, [this] { _sceneData->Arrow()->Hide(); }}, FINGER_AFTER_BOOST);
+}
+
+void TutorialSystem::ShowBuyNewAreaDelay(NewAreaPoint& area) {
+    if (const Ref<CameraLook> look = area.GetNode().GetComponentInChildren<CameraLook>())
+        look->Launch();
+}
+
+void TutorialSystem::ShowExpandRoom() {
+    const Ref<CustomTutorialTarget> marker = _stage->Marker(TutorialTarget::ExpandRoom1);
+    if (!marker)
+        return;
+    if (const Ref<CameraLook> look = marker->GetNode().GetComponentInChildren<CameraLook>())
+        look->Launch();
+    _targetArrow->Show(marker->GetNode(), marker->Offset());
+    InvokeSystem::StartInvoke({this, &TutorialSystem::HideArrow}, EXPANSION_ARROW_TIME);
+}
+
+void TutorialSystem::HideArrow() {
+    _targetArrow->Hide(false);
 }
 
 void TutorialSystem::PlayFirstTimer() {

@@ -12,18 +12,28 @@ namespace sh {
 
 class AppEventProvider;
 class BaseWindow;
+class Boost;
+class BoostSystem;
+class BusSystem;
+class GameCamera;
 class GameBalanceConfigs;
 class GameFlags;
 class GameProgress;
 class GameProgressFactory;
 class GameSystem;
 class LevelSystem;
+class NewAreaPoint;
+class SceneData;
+class PlayerArrow;
+class TargetArrow;
 class TutorialGuide;
 class TutorialScript;
 class TutorialStage;
+class UnitFactory;
 class UpgradeLesson;
 class WindowsSystem;
 struct ProjectSettings;
+enum class AdPlacement;
 
 /// Runs the balance's tutorial rows one at a time; the scripts say what each action does.
 /// It stores nothing itself: the steps raise flags, and those tell where to go on after a restart.
@@ -54,6 +64,17 @@ public:
     /// When it runs out, TutorialTimerEnd is raised as soon as the player can afford his first officer.
     void PlayFirstTimer();
 
+    // Shows that no step of ours asks for as yet.
+    /// The camera rides with the first bus on the road.
+    void ShowBusDelay();
+    /// The arrows on the first orange prisoner.
+    void DelayedCallShopArrows();
+    /// Readies the ad boost of that placement, if the game has one, and hides the finger a while after it ends.
+    void InvokeBoostByPlacement(AdPlacement placement);
+    void ShowBuyNewAreaDelay(NewAreaPoint& area);
+    /// A look at the prison's expansion, with the target arrow on it for a moment.
+    void ShowExpandRoom();
+
     // For the scripts.
     TutorialGuide& Guide() const { return *_guide; }
     TutorialStage& Stage() const { return *_stage; }
@@ -78,6 +99,9 @@ private:
     void OnButtonPressed();
     void OnWindowEvent(TutorialNextStepCondition condition, const BaseWindow& window);
 
+    void BoostOnFinishedEvent(Boost& boost);
+    void HideArrow();
+
     void StartFirstTimer();
     void CheckEnoughSoft();
 
@@ -89,6 +113,13 @@ private:
     Inject<AppEventProvider> _eventProvider{this};
     Inject<GameProgressFactory> _progresses{this};
     Inject<GameSystem> _gameSystem{this};
+    Inject<SceneData> _sceneData{this};
+    Inject<GameCamera> _gameCamera{this};
+    Inject<PlayerArrow> _playerArrow{this};
+    Inject<TargetArrow> _targetArrow{this};
+    Inject<BusSystem> _busSystem{this};
+    Inject<UnitFactory> _units{this};
+    Inject<BoostSystem> _boostSystem{this};
 
     std::unique_ptr<TutorialGuide> _guide;
     std::unique_ptr<TutorialStage> _stage;

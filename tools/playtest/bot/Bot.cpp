@@ -48,7 +48,7 @@ void Bot::Act() {
 void Bot::ChooseErrand() {
     const double now = _session.Now();
     const Vec2 here = Flat(_session.Get<PlayerView>().Position());
-    ErrandFinder finder(_session, _shopper);
+    ErrandFinder finder(_session, _shopper, _followsTutorial);
     float best = 0;
     for (Errand& errand : _onlyCalms ? finder.FindCalming() : finder.FindAll()) {
         const float score = errand.Worth / (OVERHEAD + glm::distance(here, Flat(errand.Place->Position())));

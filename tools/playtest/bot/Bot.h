@@ -27,6 +27,11 @@ public:
     void StayOnThisLevel() { _restsUntil[std::string(ErrandFinder::FLIGHT)] = HUGE_VAL; }
     /// From now on it only calms angry prisoners and closes windows, and leaves the rest to the staff.
     void LeaveWorkToStaff() { _onlyCalms = true; }
+    /// From now on it pays no heed to the tutorial's arrows, finger and tips, and buys what it likes.
+    void IgnoreTheTutorial() {
+        _followsTutorial = false;
+        _windows.IgnoreTheFinger();
+    }
     const std::string& LastErrand() const { return _errand.Name; }
 
 private:
@@ -42,6 +47,7 @@ private:
     Errand _errand;
     bool _isBusy = false;
     bool _onlyCalms = false;
+    bool _followsTutorial = true;
     double _startedAt = 0;
     std::optional<double> _arrivedAt;
     double _nextChoiceAt = 0;

@@ -108,7 +108,8 @@ std::vector<Errand> ErrandFinder::FindCalming() {
 }
 
 void ErrandFinder::AddShopping() {
-    const Ref<Node> arrow = _session.Get<TutorialSystem>().IsPlaying() ? _session.Get<TargetArrow>().Target() : nullptr;
+    const bool isGuided = _followsTutorial && _session.Get<TutorialSystem>().IsPlaying();
+    const Ref<Node> arrow = isGuided ? _session.Get<TargetArrow>().Target() : nullptr;
     std::vector<Shopper::Wish> wishes = _shopper.Wishes();
     const auto isShown = [&](const Shopper::Wish& wish) {
         return arrow && (wish.Pad->IsInside(*arrow) || arrow->IsInside(wish.Point->GetNode()));
@@ -135,11 +136,13 @@ void ErrandFinder::AddShopping() {
 
 void ErrandFinder::AddRegisters() {
     const auto wish = _shopper.NextWish();
-    const float lacking = static_cast<float>(std::max(wish ? wish->Price - _shopper.Money() : 0, 1));
+    const int lacking = wish ? wish->Price - _shopper.Money() : 1;
     for (const Ref<CashRegisterPoint>& till : Points<CashRegisterPoint>()) {
         const float pile = static_cast<float>(till->CurrentSoftCount()) * till->GetIncomeMultiplier();
+        // With the money for the next thing in hand, a full till nearby must not keep it from going to buy it.
+        const float worth = lacking > 0 ? UNDER_WAY * std::min(pile / static_cast<float>(lacking), 1.0f) : 1;
         if (pile > 0 && IsOpen(till->MoneyPad()))
-            Add(Label("collect", *till), *till->MoneyPad(), UNDER_WAY * std::min(pile / lacking, 1.0f),
+            Add(Label("collect", *till), *till->MoneyPad(), worth,
                 [till] { return !till || till->CurrentSoftCount() == 0; });
 
         const auto hasQueue = [till] { return till && till->PrisonerStayPoints().front()->CurrentUnit(); };
@@ -291,7 +294,8 @@ void ErrandFinder::FollowTutorial() {
     constexpr float NEAR_THE_ARROW = 1.2f;
     const TutorialSystem& tutorial = _session.Get<TutorialSystem>();
     const Ref<Node> target = _session.Get<TargetArrow>().Target();
-    if (!tutorial.IsPlaying() || !target || _session.Get<TargetArrow>().State() != ArrowState::Show)
+    if (!_followsTutorial || !tutorial.IsPlaying() || !target ||
+        _session.Get<TargetArrow>().State() != ArrowState::Show)
         return;
     for (Errand& errand : _errands)
         if (glm::distance(Flat(errand.Place->Position()), Flat(target->Position())) < NEAR_THE_ARROW)

@@ -29,7 +29,8 @@ class ErrandFinder {
 public:
     static constexpr std::string_view FLIGHT = "fly";
 
-    ErrandFinder(Session& session, Shopper& shopper) : _session(session), _shopper(shopper) {}
+    ErrandFinder(Session& session, Shopper& shopper, bool followsTutorial = true)
+        : _session(session), _shopper(shopper), _followsTutorial(followsTutorial) {}
 
     std::vector<Errand> FindAll();
     std::vector<Errand> FindCalming();
@@ -66,6 +67,7 @@ private:
 
     Session& _session;
     Shopper& _shopper;
+    bool _followsTutorial;
     std::vector<Errand> _errands;
 };
 

@@ -86,7 +86,7 @@ bool WindowTapper::Act() {
 
     const SceneData& scene = _session.Get<SceneData>();
     const HouseAd& ad = *scene.ManagerAdObject().As<HouseAd>();
-    const Ref<Node> pointedAt = scene.Arrow()->PointedElement();
+    const Ref<Node> pointedAt = _followsFinger ? scene.Arrow()->PointedElement() : nullptr;
     const Ref<BaseWindow> window = FrontWindow();
     _isBusy = ad.IsShowing() || window;
     if (!_isBusy && !pointedAt)

@@ -21,6 +21,7 @@ public:
 
     /// True while the interface needs the thumb.
     bool Act();
+    void IgnoreTheFinger() { _followsFinger = false; }
 
 private:
     using Buttons = std::vector<ButtonOnScreen>;
@@ -33,6 +34,7 @@ private:
     Shopper& _shopper;
     double _nextLookAt = 0;
     bool _isBusy = false;
+    bool _followsFinger = true;
 };
 
 } // namespace sh
