@@ -8,7 +8,7 @@ include(GoogleTest)
 # Under the sanitizers whole games take too long, and the GL driver reports leaks of its own.
 set(test_filter *)
 if(SH_SANITIZE)
-    set(test_filter -LongPlay*:RendererTest*:DrawBudgetTest*)
+    set(test_filter -LongPlay*:RendererTest*:*DrawBudgetTest*)
 endif()
 
 function(sh_tests name)

@@ -1,4 +1,6 @@
 #include "core/balance/BalanceConfig.h"
+#include "core/level/LevelSystem.h"
+#include "core/level/LevelView.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/gl/Renderer.h"
 #include "progression/upgrades/UpgradePointSystem.h"
@@ -15,11 +17,12 @@ constexpr int MOST_TRIANGLES = 150'000;
 constexpr int STAFF_UPGRADES = 5;
 constexpr float FILLING_UP = 120;
 
-class DrawBudgetTest : public StationTest {
+class DrawBudgetTest : public StationTest, public testing::WithParamInterface<int> {
 protected:
-    /// Level 1 with every pad bought, every member of staff hired, and a busy few minutes behind it.
-    void OpenBusyStation() {
-        Open(Everything());
+    /// A level with every pad bought, every member of staff hired, and a busy few minutes behind it.
+    void OpenBusyStation(int level) {
+        Open(Everything(), level);
+        ASSERT_EQ(Get<LevelSystem>().CurrentLevel()->Id(), level);
         for (int step = 0; step < STAFF_UPGRADES; ++step) {
             for (const UpgradeParamConfig& table : Balance().UpgradePoliceParamConfig)
                 Upgrade({table.Type});
@@ -30,11 +33,11 @@ protected:
     }
 };
 
-TEST_F(DrawBudgetTest, EveryViewOfTheFinishedStationKeepsWithinTheBudget) {
-    OpenBusyStation();
+TEST_P(DrawBudgetTest, EveryViewOfTheFinishedStationKeepsWithinTheBudget) {
+    ASSERT_NO_FATAL_FAILURE(OpenBusyStation(GetParam()));
     DrawStats busiest;
     // Each room and the street before it, on the tallest phone and in the widest window that still shows more of the
-    // world. The prison's front is the busiest.
+    // world.
     for (const glm::ivec2 size : {glm::ivec2{540, 960}, glm::ivec2{768, 1024}}) {
         Get<Screen>().Resize(size);
         const OffscreenContext context(size.x, size.y);
@@ -55,6 +58,8 @@ TEST_F(DrawBudgetTest, EveryViewOfTheFinishedStationKeepsWithinTheBudget) {
     RecordProperty("busiest_draw_calls", busiest.DrawCalls);
     RecordProperty("busiest_triangles", busiest.Triangles);
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, DrawBudgetTest, testing::Values(1, 2));
 
 } // namespace
 } // namespace sh
