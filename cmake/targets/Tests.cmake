@@ -8,7 +8,7 @@ include(GoogleTest)
 # Under the sanitizers whole games take too long, and the GL driver reports leaks of its own.
 set(test_filter *)
 if(SH_SANITIZE)
-    set(test_filter -LongPlay*:RendererTest*)
+    set(test_filter -LongPlay*:RendererTest*:*DrawBudgetTest*)
 endif()
 
 function(sh_tests name)
@@ -26,7 +26,7 @@ list(REMOVE_ITEM game_test_sources ${engine_test_sources})
 
 sh_tests(engine_tests SOURCES ${engine_test_sources} tests/support/EngineTest.cpp tests/support/LoopbackServer.cpp
     FLOORS engine renderer offscreen)
-sh_tests(game_tests SOURCES ${game_test_sources} FLOORS engine game player)
+sh_tests(game_tests SOURCES ${game_test_sources} FLOORS engine renderer game player offscreen)
 
 if(NOT SH_SANITIZE)
     add_test(NAME Desktop COMMAND xvfb-run -a node ${PROJECT_SOURCE_DIR}/tests/end-to-end/desktop.js)

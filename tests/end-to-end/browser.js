@@ -44,7 +44,15 @@ function instrument() {
   let create;
   Object.defineProperty(window, 'createStationHouse', {
     set: original => (create = original),
-    get: () => async options => (window.game = await create(options)),
+    get: () => async options => {
+      const game = (window.game = await create(options));
+      // What the page hands the game: its last size with the insets, and how many frames it has drawn.
+      const {_Resize: resize, _Draw: draw} = game;
+      window.drawn = 0;
+      game._Resize = (...size) => resize(...(window.lastSize = size));
+      game._Draw = () => (window.drawn++, draw());
+      return game;
+    },
   });
   window.requestAnimationFrame = callback => (window.nextFrame = callback);
   navigator.wakeLock.request = async () => (window.keptAwake = true);
@@ -81,8 +89,9 @@ class Phone {
     return this.page.evaluate(count => { while (count-- > 0) game._Step(1 / 60); }, frames);
   }
 
-  draw() {
-    return this.page.evaluate(() => nextFrame(performance.now()));
+  /** Runs the page's next frame, `later` milliseconds from now. */
+  draw(later = 0) {
+    return this.page.evaluate(delay => nextFrame(performance.now() + delay), later);
   }
 
   stored(key) {
@@ -132,6 +141,9 @@ for (const size of PHONES) {
     assert.deepEqual(
       await phone.page.evaluate(() => [canvas.clientWidth, canvas.clientHeight, scrollX, scrollY, visualViewport.scale, keptAwake, notice.hidden]),
       [size.width, size.height, 0, 0, 1, true, true]);
+    // The page draws no sharper than twice the CSS pixels, and the game keeps clear of the notch and the home bar.
+    const {top = 0, bottom = 0} = size.notch ?? {};
+    assert.deepEqual(await phone.page.evaluate(() => lastSize), [2 * size.width, 2 * size.height, 0, 2 * top, 0, 2 * bottom]);
 
     const points = await savedPoints(phone);
     phone.events = [];
@@ -159,11 +171,40 @@ test('the page follows a resize, pauses when hidden, and reloads after a lost co
   assert.ok(await phone.stored('LastPlayedTime'));
   await phone.setHidden(false);
   assert.ok(!(await phone.stored('LastPlayedTime')));
+  await phone.draw();
+  const drawn = await phone.page.evaluate(() => drawn);
+  assert.ok(drawn > 0);
+  await phone.setHidden(true);
+  await phone.draw(1000);
+  assert.equal(await phone.page.evaluate(() => drawn), drawn, 'a frame was drawn while the page was hidden');
+  await phone.setHidden(false);
 
   const reloaded = phone.page.waitForEvent('load');
   await phone.page.evaluate(() => canvas.getContext('webgl2').getExtension('WEBGL_lose_context').loseContext());
   await reloaded;
   await phone.started();
+  assert.deepEqual(phone.errors, []);
+});
+
+test('a pinch, a double tap or a swipe neither zooms nor scrolls the page', async context => {
+  const phone = await Phone.open(context, PHONES[0]);
+  await phone.started();
+  await phone.step(LOADING_FRAMES);
+  const touch = (type, ...touchPoints) => phone.devtools.send('Input.dispatchTouchEvent', {type, touchPoints});
+  await touch('touchStart', {x: 170, y: 400, id: 0}, {x: 190, y: 400, id: 1});
+  for (let step = 1; step <= 10; step++) await touch('touchMove', {x: 170 - 12 * step, y: 400, id: 0}, {x: 190 + 12 * step, y: 400, id: 1});
+  await touch('touchEnd');
+  for (let tap = 0; tap < 2; tap++) {
+    await touch('touchStart', {x: 180, y: 300});
+    await touch('touchEnd');
+  }
+  await touch('touchStart', {x: 180, y: 700});
+  for (let step = 1; step <= 10; step++) await touch('touchMove', {x: 180 - 10 * step, y: 700 - 50 * step});
+  await touch('touchEnd');
+  await phone.step(30);
+  assert.deepEqual(
+    await phone.page.evaluate(() => [scrollX, scrollY, visualViewport.scale, visualViewport.offsetLeft, visualViewport.offsetTop]),
+    [0, 0, 1, 0, 0]);
   assert.deepEqual(phone.errors, []);
 });
 

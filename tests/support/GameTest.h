@@ -76,6 +76,7 @@ protected:
     }
 
     Node& Root() { return _engine->Root(); }
+    Engine& GetEngine() { return *_engine; }
     BalanceConfig& Balance();
     /// One of GameSystem's values.
     float Param(GameParamType type);

@@ -85,6 +85,36 @@ TEST_F(PrisonTest, ThePlayerTakesAPrisonerAllTheWay) {
     EXPECT_TRUE(RunUntil([&] { return Factory().GetAllUnit().size() == 1; }));
 }
 
+TEST_F(PrisonTest, ThoseWhomThePlayerLeadsWalkInALine) {
+    OpenQuietPrison();
+    Get<PlayerView>().ChangeParamValue(GameParamType::CriminalCapacity, 3);
+    std::vector<AIUnit*> led;
+    for (int count = 0; count < 3; ++count)
+        led.push_back(&BringPrisoner());
+    ASSERT_TRUE(RunUntil([&] { return AllOf(led, [](AIUnit* unit) { return unit->State() == UnitState::Waiting; }); }));
+    for (AIUnit* unit : led) {
+        PlacePlayer(unit->Position() - FORWARD * 0.2f);
+        Run(0.2f);
+    }
+    ASSERT_TRUE(AllOf(led, [&](AIUnit* unit) { return unit->IsFollowing(Get<PlayerView>()); }));
+
+    // In through the street door, a step a frame, away from the camera: where one at his heels would hide him.
+    PlacePlayer({0, 0, -1.3f});
+    Run(1);
+    for (float z = -1.3f; z < 2.2f; z += 0.03f) {
+        PlacePlayer({0, 0, z});
+        Run(1.0f / 30);
+    }
+    const Units<AIUnit> line = Factory().GetAllUnitsFromPlayer();
+    ASSERT_EQ(line.size(), 3u);
+    Vec3 ahead = Get<PlayerView>().Position();
+    for (const Ref<AIUnit>& unit : line) {
+        EXPECT_LT(unit->Position().z, ahead.z - 0.2f) << "each walks behind the one before him";
+        EXPECT_GT(glm::distance(Flat(unit->Position()), Flat(ahead)), 0.25f) << "and not in him";
+        ahead = unit->Position();
+    }
+}
+
 TEST_F(PrisonTest, AnOfficerCollectsOneKindUpToHisCapacityAndWaitsForACell) {
     OpenQuietPrison();
     AIUnit& jailed = LockUpPrisoner(ORANGE_CELL, Skin::Prisoner1);

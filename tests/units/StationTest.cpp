@@ -36,16 +36,17 @@ std::vector<int> StationTest::Everything() {
     return ids;
 }
 
-void StationTest::StoreStation(const std::vector<int>& boughtIds) {
-    PointsData points{.Region = 1};
+void StationTest::StoreStation(const std::vector<int>& boughtIds, int level) {
+    PointsData points{.Region = level};
     for (const int id : boughtIds)
-        points.Points.push_back({.Region = 1, .Id = id, .Level = 1, .IsBought = true});
-    const Snapshot snapshot{GameData(), points, AfterTheTutorials()};
-    Store().Set(SaveSystem::KEY, SnapshotSaveData{.Snapshots = {snapshot}}.ToText());
+        points.Points.push_back({.Region = level, .Id = id, .Level = 1, .IsBought = true});
+    const GameData game{.LevelId = level, .Params = {{GameParamType::Level, static_cast<float>(level)}}};
+    const Snapshot snapshot{game, points, AfterTheTutorials()};
+    Store().Set(SaveSystem::KEY, SnapshotSaveData{.LastLevelId = level, .Snapshots = {snapshot}}.ToText());
 }
 
-void StationTest::Open(const std::vector<int>& boughtIds) {
-    StoreStation(boughtIds);
+void StationTest::Open(const std::vector<int>& boughtIds, int level) {
+    StoreStation(boughtIds, level);
     EditBalance([](BalanceConfig& balance) {
         balance.DogSpawnCount1 = balance.DogSpawnCount2 = PEN_CAPACITY; // restored pens do not raise them
         balance.InterstitialRepeatConfig.FirstInterDelay = 1e6f;

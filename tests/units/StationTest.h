@@ -23,8 +23,8 @@ protected:
     static inline const Vec3 OUT_OF_THE_WAY{14.6f, 0, -1.5f};
 
     /// Stores the save that Open starts from.
-    void StoreStation(const std::vector<int>& boughtIds);
-    void Open(const std::vector<int>& boughtIds);
+    void StoreStation(const std::vector<int>& boughtIds, int level = 1);
+    void Open(const std::vector<int>& boughtIds, int level = 1);
     /// No bus comes, so that a test can bring its own prisoners.
     void OpenQuietPrison(const std::vector<int>& moreIds = {});
     void Upgrade(std::initializer_list<GameParamType> types);

@@ -18,6 +18,7 @@
 #include "progression/ranks/RankSystem.h"
 #include "services/boosts/Boost.h"
 #include "services/boosts/BoostSystem.h"
+#include "units/UnitFactory.h"
 #include "units/clients/ClientMood.h"
 #include "units/clients/StayClock.h"
 #include "units/staff/AIPolicemanAssistant.h"
@@ -263,8 +264,18 @@ void AIUnit::Tick(float deltaTime) {
     if (!_agent->IsRunning())
         return;
     if (State() == UnitState::Following && _policemanTarget)
-        KeepUpWith(*_policemanTarget);
+        KeepUpWith(WhomToFollow());
     Turn(deltaTime);
+}
+
+// The player's followers walk in a line, each behind the one before him, so that they neither bunch up in each other
+// nor crowd round the player and hide him.
+const Node& AIUnit::WhomToFollow() const {
+    if (_myOwner != static_cast<IUnitOwner*>(&*_player))
+        return *_policemanTarget;
+    const Units<AIUnit> line = _unitFactory->GetAllUnitsFromPlayer();
+    const auto me = std::find_if(line.begin(), line.end(), [this](const Ref<AIUnit>& unit) { return &*unit == this; });
+    return me == line.begin() || me == line.end() ? *_policemanTarget : (*std::prev(me))->GetNode();
 }
 
 void AIUnit::Turn(float deltaTime) {

@@ -153,6 +153,7 @@ private:
     void CheckMovement();
     void CheckArrival();
     void Turn(float deltaTime);
+    const Node& WhomToFollow() const;
     void OnSeatReached();
     void SitDown(const Node& pose);
     void OnInteractiveTriggerEnter(Collider& other);

@@ -114,7 +114,7 @@ StepEnd PrisonScript::MoveVipToCell() {
     if (!cell)
         return StepEnd::AtOnce();
     Guide().Look(0, [cell] { cell->CameraLook(); });
-    Guide().PointArrows([this] { return AimAtCellForFollower(); });
+    Guide().PointArrows([this] { return AimAtCellForFollower(true); });
     return StepEnd::On(GameEvents::VipInCell, [this] { return !AnyOf(_units->GetAllUnitsFromPlayer(), IsFormerVip); });
 }
 

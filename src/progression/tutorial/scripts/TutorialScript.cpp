@@ -75,8 +75,10 @@ ArrowAim TutorialScript::AimAtSupply(TutorialTarget generator) const {
     return {pad ? &pad->GetNode() : &nearestBin->GetNode(), PAD_ARROW_OFFSET};
 }
 
-ArrowAim TutorialScript::AimAtCellForFollower() const {
-    const Units<AIUnit> followers = _units->GetAllUnitsFromPlayer();
+ArrowAim TutorialScript::AimAtCellForFollower(bool onlyVip) const {
+    Units<AIUnit> followers = _units->GetAllUnitsFromPlayer();
+    if (onlyVip)
+        std::erase_if(followers, [](const Ref<AIUnit>& unit) { return !unit->IsWasVip(); });
     Ref<BasePrisonCell> best;
     for (const PointType type : {PointType::CellType1, PointType::CellType2})
         for (const Ref<BasePrisonCell>& cell : _points->GetPointsTypeOf<BasePrisonCell>(type)) {

@@ -65,8 +65,9 @@ protected:
     ArrowAim AimAtPurchase(const BuyablePoint& point) const;
     /// At the generator, or at the bin when his hands are full of other things.
     ArrowAim AimAtSupply(TutorialTarget generator) const;
-    /// At the door of the first cell that takes someone whom he leads; one with room comes before the others.
-    ArrowAim AimAtCellForFollower() const;
+    /// At the door of the first cell that takes someone whom he leads; one with room comes before the others. With
+    /// `onlyVip`, only the cells that take the VIP he leads.
+    ArrowAim AimAtCellForFollower(bool onlyVip = false) const;
     void PointAt(TutorialTarget target);
     /// With the camera look on the marker's object or below it.
     void LookAt(TutorialTarget target, float delay = 0);
