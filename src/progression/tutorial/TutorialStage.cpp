@@ -47,11 +47,11 @@ const std::vector<Setting>& Settings() {
         {TutorialSaveStep2,  ON,   OFF,   OFF,   OFF,   ON,   ON,    OFF,  OFF,   OFF,  KEEP, {ContinueGame}, {SpawnPrisoner1, GotRewardCase}},
         {TutorialSaveStep15, ON,   OFF,   OFF,   OFF,   ON,   ON,    OFF,  OFF,   OFF,  KEEP, {ContinueGame}, {SpawnPrisoner1}},
         {TutorialSaveStep3,  ON,   OFF,   OFF,   OFF,   ON,   ON,    KEEP, OFF,   OFF,  KEEP, slow, {SpawnForTutorial}},
-        {TutorialSaveStep4,  ON,   OFF,   OFF,   OFF,   ON,   ON,    ON,   OFF,   OFF,  KEEP, with(slow, CanSpawnPrisoner1), {SpawnForTutorial}},
+        {TutorialSaveStep4,  ON,   OFF,   OFF,   OFF,   ON,   ON,    ON,   OFF,   OFF,  KEEP, {ContinueGame, CanSpawnPrisoner1, LowPrisonerSpawn, AddSomePrisoners}, {SpawnForTutorial}},
         {TutorialSaveStep5,  ON,   OFF,   ON,    ON,    ON,   ON,    ON,   OFF,   OFF,  KEEP, running, {SpawnForTutorial, LowPrisonerSpawn}},
         {TutorialSaveStep6,  ON,   OFF,   ON,    ON,    ON,   ON,    ON,   OFF,   OFF,  KEEP, running, {SpawnForTutorial}},
         {TutorialSaveStep16, ON,   OFF,   ON,    ON,    ON,   ON,    ON,   OFF,   OFF,  KEEP, running, {SpawnForTutorial}},
-        {TutorialSaveStep7,  ON,   OFF,   ON,    ON,    ON,   ON,    ON,   OFF,   OFF,  KEEP, running, {SpawnForTutorial, TutorialSaveStep16}},
+        {TutorialSaveStep7,  ON,   OFF,   ON,    ON,    ON,   ON,    ON,   OFF,   OFF,  KEEP, running, {SpawnForTutorial, TutorialSaveStep16, TutorialSaveStep7}},
         {TutorialSaveStep8,  ON,   OFF,   ON,    ON,    ON,   ON,    ON,   OFF,   OFF,  KEEP, running, {SpawnForTutorial}},
         {TutorialSaveStep17, ON,   ON,    ON,    ON,    ON,   ON,    ON,   OFF,   OFF,  KEEP, running, {SpawnForTutorial}},
         {TutorialSaveStep9,  ON,   ON,    ON,    ON,    ON,   ON,    ON,   KEEP,  OFF,  KEEP, running, {SpawnForTutorial}},
@@ -147,18 +147,18 @@ void TutorialStage::Restore(GameFlag saveStep) {
     set(TutorialTarget::MoveToSingleCell, setting->FirstCell);
     set(TutorialTarget::UpgradePlayerPoint, setting->PlayerPad);
     set(TutorialTarget::UpgradePrisonPoint, setting->PrisonPad);
+    if (setting->Blockers == OFF)
+        EnableRoomObjects(TutorialTarget::BlockBuyPoint, false);
     set(TutorialTarget::CashRegister, setting->Register);
     set(TutorialTarget::TutorialSecondCells, setting->SecondCells);
     set(TutorialTarget::TutorialThirdCells, setting->ThirdCells);
-    set(TutorialTarget::Room2UpgradePoint, setting->GaragePad);
-    if (setting->Blockers == OFF)
-        EnableRoomObjects(TutorialTarget::BlockBuyPoint, false);
     if (setting->Garage == OFF)
         EnableSecondRoom(false);
     if (setting->LaterRooms == OFF) {
         EnableExpandRoom(TutorialTarget::ExpandRoom1, false);
         EnableThirdRoom(false);
     }
+    set(TutorialTarget::Room2UpgradePoint, setting->GaragePad);
 
     for (const GameFlag flag : setting->Raised)
         _flags->Set(flag);
