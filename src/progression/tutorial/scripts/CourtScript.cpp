@@ -2,6 +2,7 @@
 
 #include "core/state/GameFlags.h"
 #include "progression/tutorial/TutorialStage.h"
+#include "progression/tutorial/UpgradeLesson.h"
 #include "ui/upgrades/UpgradePoliceWindow.h"
 #include "units/UnitFactory.h"
 #include "units/clients/AIUnit.h"
@@ -109,6 +110,7 @@ StepEnd CourtScript::GoToRoom4UpgradePoint() {
 }
 
 StepEnd CourtScript::FinishRoom3() {
+    Lesson().StaffWindow()->ShowCashier(true, CASHIER.RoomNumber);
     EnableGenerators(true);
     Stage().Enable(CASHIER.Pad, true);
     Stage().EnableRoomObjects(TutorialTarget::Room3Objects, true);
