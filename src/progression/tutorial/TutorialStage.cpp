@@ -79,6 +79,12 @@ Ref<CustomTutorialTarget> TutorialStage::Marker(TutorialTarget target) const {
     return FirstOf(Markers(), [&](const Ref<CustomTutorialTarget>& marker) { return marker->Target() == target; });
 }
 
+Ref<CustomTutorialTarget> TutorialStage::ActiveMarker(TutorialTarget target) const {
+    return FirstOf(Markers(), [&](const Ref<CustomTutorialTarget>& marker) {
+        return marker->Target() == target && marker->GetNode().ActiveInHierarchy();
+    });
+}
+
 void TutorialStage::Enable(TutorialTarget target, bool enabled) {
     if (const Ref<CustomTutorialTarget> marker = Marker(target))
         marker->SetActive(enabled);

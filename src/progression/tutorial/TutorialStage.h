@@ -24,6 +24,8 @@ class TutorialStage : public Service {
 public:
     /// The first of that name, even when it is hidden.
     Ref<CustomTutorialTarget> Marker(TutorialTarget target) const;
+    /// The first of that name that can be seen.
+    Ref<CustomTutorialTarget> ActiveMarker(TutorialTarget target) const;
 
     /// The T that holds the marker: on its object, or on the nearest one above.
     template <class T>
