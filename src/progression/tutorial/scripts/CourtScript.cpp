@@ -105,6 +105,8 @@ StepEnd CourtScript::MoveToCashRegister() {
 }
 
 StepEnd CourtScript::GoToRoom4UpgradePoint() {
+    if (!Stage().Marker(CASHIER.Pad))
+        return StepEnd::AtOnce();
     const bool isResumed = Stage().ReachSaveStep(GameFlag::TutorialSaveStep20);
     return GoToCashierPad(CASHIER, isResumed ? 5 : 1);
 }
