@@ -2,6 +2,7 @@
 
 #include "core/level/LevelSystem.h"
 #include "core/level/LevelView.h"
+#include "core/state/AppEventProvider.h"
 #include "core/state/GameFlags.h"
 #include "progression/ranks/RankSystem.h"
 #include "progression/rewards/RewardCase.h"
@@ -184,8 +185,18 @@ void TutorialStage::PrepareResume(GameFlag saveStep) {
 }
 
 void TutorialStage::SpawnTutorialRewardCase() {
-    if (const Ref<CashRegisterPoint> first = _points->GetCashierPointById(0))
+    const Ref<CashRegisterPoint> first = _points->GetCashierPointById(0);
+    if (!first)
+        return;
+    const Ref<RewardCase> rewardCase =
         _rewardFactory->SpawnCase(*first, first->Position(), first->RewardCasePoint()->Position(), false);
+    if (rewardCase)
+        rewardCase->OnGetReward.Add(this, &TutorialStage::GotReward);
+}
+
+void TutorialStage::GotReward(RewardCase& rewardCase) {
+    rewardCase.OnGetReward.Remove(this, &TutorialStage::GotReward);
+    _events->TriggerEvent(AppEventType::Tutorial, GameEvents::GotRewardCase);
 }
 
 Ref<AggressiveView> TutorialStage::Aggression() const {

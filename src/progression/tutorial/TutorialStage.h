@@ -9,11 +9,13 @@ namespace sh {
 
 class AIUnit;
 class AggressiveView;
+class AppEventProvider;
 class GameFlags;
 class LevelSystem;
 class NewAreaPoint;
 class PointsFactory;
 class RankSystem;
+class RewardCase;
 class RewardFactory;
 class UnitFactory;
 enum class AreaPointType;
@@ -63,8 +65,10 @@ private:
     void EnableArea(Ref<NewAreaPoint> area, bool enabled);
     Ref<NewAreaPoint> FindArea(AreaPointType type) const;
     void SpawnTutorialRewardCase();
+    void GotReward(RewardCase& rewardCase);
     Ref<AIUnit> SpawnPrisonerInCell();
 
+    Inject<AppEventProvider> _events{this};
     Inject<LevelSystem> _levelSystem{this};
     Inject<GameFlags> _flags{this};
     Inject<PointsFactory> _points{this};
