@@ -2,6 +2,7 @@
 
 #include "core/level/LevelSystem.h"
 #include "core/level/LevelView.h"
+#include "core/state/AppEventProvider.h"
 #include "core/state/GameFlags.h"
 #include "progression/ranks/RankSystem.h"
 #include "progression/rewards/RewardCase.h"
@@ -47,11 +48,11 @@ const std::vector<Setting>& Settings() {
         {TutorialSaveStep2,  ON,   OFF,   OFF,   OFF,   ON,   ON,    OFF,  OFF,   OFF,  KEEP, {ContinueGame}, {SpawnPrisoner1, GotRewardCase}},
         {TutorialSaveStep15, ON,   OFF,   OFF,   OFF,   ON,   ON,    OFF,  OFF,   OFF,  KEEP, {ContinueGame}, {SpawnPrisoner1}},
         {TutorialSaveStep3,  ON,   OFF,   OFF,   OFF,   ON,   ON,    KEEP, OFF,   OFF,  KEEP, slow, {SpawnForTutorial}},
-        {TutorialSaveStep4,  ON,   OFF,   OFF,   OFF,   ON,   ON,    ON,   OFF,   OFF,  KEEP, with(slow, CanSpawnPrisoner1), {SpawnForTutorial}},
+        {TutorialSaveStep4,  ON,   OFF,   OFF,   OFF,   ON,   ON,    ON,   OFF,   OFF,  KEEP, {ContinueGame, CanSpawnPrisoner1, LowPrisonerSpawn, AddSomePrisoners}, {SpawnForTutorial}},
         {TutorialSaveStep5,  ON,   OFF,   ON,    ON,    ON,   ON,    ON,   OFF,   OFF,  KEEP, running, {SpawnForTutorial, LowPrisonerSpawn}},
         {TutorialSaveStep6,  ON,   OFF,   ON,    ON,    ON,   ON,    ON,   OFF,   OFF,  KEEP, running, {SpawnForTutorial}},
         {TutorialSaveStep16, ON,   OFF,   ON,    ON,    ON,   ON,    ON,   OFF,   OFF,  KEEP, running, {SpawnForTutorial}},
-        {TutorialSaveStep7,  ON,   OFF,   ON,    ON,    ON,   ON,    ON,   OFF,   OFF,  KEEP, running, {SpawnForTutorial, TutorialSaveStep16}},
+        {TutorialSaveStep7,  ON,   OFF,   ON,    ON,    ON,   ON,    ON,   OFF,   OFF,  KEEP, running, {SpawnForTutorial, TutorialSaveStep16, TutorialSaveStep7}},
         {TutorialSaveStep8,  ON,   OFF,   ON,    ON,    ON,   ON,    ON,   OFF,   OFF,  KEEP, running, {SpawnForTutorial}},
         {TutorialSaveStep17, ON,   ON,    ON,    ON,    ON,   ON,    ON,   OFF,   OFF,  KEEP, running, {SpawnForTutorial}},
         {TutorialSaveStep9,  ON,   ON,    ON,    ON,    ON,   ON,    ON,   KEEP,  OFF,  KEEP, running, {SpawnForTutorial}},
@@ -77,6 +78,12 @@ const std::vector<Ref<CustomTutorialTarget>>& TutorialStage::Markers() const {
 
 Ref<CustomTutorialTarget> TutorialStage::Marker(TutorialTarget target) const {
     return FirstOf(Markers(), [&](const Ref<CustomTutorialTarget>& marker) { return marker->Target() == target; });
+}
+
+Ref<CustomTutorialTarget> TutorialStage::ActiveMarker(TutorialTarget target) const {
+    return FirstOf(Markers(), [&](const Ref<CustomTutorialTarget>& marker) {
+        return marker->Target() == target && marker->GetNode().ActiveInHierarchy();
+    });
 }
 
 void TutorialStage::Enable(TutorialTarget target, bool enabled) {
@@ -147,18 +154,18 @@ void TutorialStage::Restore(GameFlag saveStep) {
     set(TutorialTarget::MoveToSingleCell, setting->FirstCell);
     set(TutorialTarget::UpgradePlayerPoint, setting->PlayerPad);
     set(TutorialTarget::UpgradePrisonPoint, setting->PrisonPad);
+    if (setting->Blockers == OFF)
+        EnableRoomObjects(TutorialTarget::BlockBuyPoint, false);
     set(TutorialTarget::CashRegister, setting->Register);
     set(TutorialTarget::TutorialSecondCells, setting->SecondCells);
     set(TutorialTarget::TutorialThirdCells, setting->ThirdCells);
-    set(TutorialTarget::Room2UpgradePoint, setting->GaragePad);
-    if (setting->Blockers == OFF)
-        EnableRoomObjects(TutorialTarget::BlockBuyPoint, false);
     if (setting->Garage == OFF)
         EnableSecondRoom(false);
     if (setting->LaterRooms == OFF) {
         EnableExpandRoom(TutorialTarget::ExpandRoom1, false);
         EnableThirdRoom(false);
     }
+    set(TutorialTarget::Room2UpgradePoint, setting->GaragePad);
 
     for (const GameFlag flag : setting->Raised)
         _flags->Set(flag);
@@ -178,8 +185,18 @@ void TutorialStage::PrepareResume(GameFlag saveStep) {
 }
 
 void TutorialStage::SpawnTutorialRewardCase() {
-    if (const Ref<CashRegisterPoint> first = _points->GetCashierPointById(0))
+    const Ref<CashRegisterPoint> first = _points->GetCashierPointById(0);
+    if (!first)
+        return;
+    const Ref<RewardCase> rewardCase =
         _rewardFactory->SpawnCase(*first, first->Position(), first->RewardCasePoint()->Position(), false);
+    if (rewardCase)
+        rewardCase->OnGetReward.Add(this, &TutorialStage::GotReward);
+}
+
+void TutorialStage::GotReward(RewardCase& rewardCase) {
+    rewardCase.OnGetReward.Remove(this, &TutorialStage::GotReward);
+    _events->TriggerEvent(AppEventType::Tutorial, GameEvents::GotRewardCase);
 }
 
 Ref<AggressiveView> TutorialStage::Aggression() const {

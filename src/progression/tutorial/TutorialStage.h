@@ -9,11 +9,13 @@ namespace sh {
 
 class AIUnit;
 class AggressiveView;
+class AppEventProvider;
 class GameFlags;
 class LevelSystem;
 class NewAreaPoint;
 class PointsFactory;
 class RankSystem;
+class RewardCase;
 class RewardFactory;
 class UnitFactory;
 enum class AreaPointType;
@@ -24,6 +26,8 @@ class TutorialStage : public Service {
 public:
     /// The first of that name, even when it is hidden.
     Ref<CustomTutorialTarget> Marker(TutorialTarget target) const;
+    /// The first of that name that can be seen.
+    Ref<CustomTutorialTarget> ActiveMarker(TutorialTarget target) const;
 
     /// The T that holds the marker: on its object, or on the nearest one above.
     template <class T>
@@ -61,8 +65,10 @@ private:
     void EnableArea(Ref<NewAreaPoint> area, bool enabled);
     Ref<NewAreaPoint> FindArea(AreaPointType type) const;
     void SpawnTutorialRewardCase();
+    void GotReward(RewardCase& rewardCase);
     Ref<AIUnit> SpawnPrisonerInCell();
 
+    Inject<AppEventProvider> _events{this};
     Inject<LevelSystem> _levelSystem{this};
     Inject<GameFlags> _flags{this};
     Inject<PointsFactory> _points{this};

@@ -52,6 +52,7 @@ bool CopterPointView::LevelHasExit() const {
 }
 
 void CopterPointView::OnAllInited() {
+    _levelSystem->OnAllInited.Remove(this, &CopterPointView::OnAllInited);
     const auto area =
         FirstOf(_points->GetPointsTypeOf<NewAreaPoint>(PointType::NewAreaPoint),
                 [&](const NewAreaPoint* point) { return point->GetAreaPointType() == _activatePointType; });

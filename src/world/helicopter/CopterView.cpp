@@ -109,6 +109,7 @@ void CopterView::PlayerJumpToCopter() {
 
 void CopterView::ResetCopter() {
     _moveTween.Kill();
+    _levelSystem->OnAllInited.Remove(this, &CopterView::StartLocalMoving);
     _landPointView->OnCopterCanArrive.RemoveAll(this);
     _landPointView->OnUnlockedNewZone.RemoveAll(this);
     OnCopterFlew.Clear();

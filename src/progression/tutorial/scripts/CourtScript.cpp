@@ -2,6 +2,7 @@
 
 #include "core/state/GameFlags.h"
 #include "progression/tutorial/TutorialStage.h"
+#include "progression/tutorial/UpgradeLesson.h"
 #include "ui/upgrades/UpgradePoliceWindow.h"
 #include "units/UnitFactory.h"
 #include "units/clients/AIUnit.h"
@@ -104,11 +105,14 @@ StepEnd CourtScript::MoveToCashRegister() {
 }
 
 StepEnd CourtScript::GoToRoom4UpgradePoint() {
+    if (!Stage().Marker(CASHIER.Pad))
+        return StepEnd::AtOnce();
     const bool isResumed = Stage().ReachSaveStep(GameFlag::TutorialSaveStep20);
     return GoToCashierPad(CASHIER, isResumed ? 5 : 1);
 }
 
 StepEnd CourtScript::FinishRoom3() {
+    Lesson().StaffWindow()->ShowCashier(true, CASHIER.RoomNumber);
     EnableGenerators(true);
     Stage().Enable(CASHIER.Pad, true);
     Stage().EnableRoomObjects(TutorialTarget::Room3Objects, true);

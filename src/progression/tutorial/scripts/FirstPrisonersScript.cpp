@@ -97,12 +97,12 @@ StepEnd FirstPrisonersScript::TakePrisoner() {
 
 StepEnd FirstPrisonersScript::MoveToCell(const TutorialConfig& row) {
     const TutorialTarget target = ParseEnum<TutorialTarget>(row.StepActionParam1).value_or(TutorialTarget::None);
-    const Ref<CustomTutorialTarget> marker = Stage().Marker(target);
-    if (!marker || !marker->GetNode().ActiveInHierarchy())
+    const Ref<CustomTutorialTarget> marker = Stage().ActiveMarker(target);
+    if (!marker)
         return StepEnd::AtOnce();
-    Guide().PointArrows([this, target] {
+    Guide().PointArrows([this, marker] {
         const ArrowAim cell = AimAtCellForFollower();
-        return cell.Target ? cell : AimAt(target);
+        return cell.Target || !marker ? cell : ArrowAim{&marker->GetNode(), marker->Offset()};
     });
     return StepEnd::On(GameEvents::MoveToCell, [this] { return !IsLeadingSomeone(); });
 }

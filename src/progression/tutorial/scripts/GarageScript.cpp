@@ -133,6 +133,8 @@ StepEnd GarageScript::GoToCarPolicemanServePoint() {
 }
 
 StepEnd GarageScript::GoToRoom2UpgradePoint() {
+    if (!Stage().Marker(CASHIER.Pad))
+        return StepEnd::AtOnce();
     const bool isResumed = Stage().ReachSaveStep(GameFlag::TutorialSaveStep13);
     return GoToCashierPad(CASHIER, isResumed ? 5 : 1);
 }

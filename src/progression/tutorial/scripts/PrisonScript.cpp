@@ -64,9 +64,12 @@ void PrisonScript::Register(StepTable& table) {
 }
 
 StepEnd PrisonScript::MoveToUpgradePoint() {
-    const bool isResumed = Stage().ReachSaveStep(GameFlag::TutorialSaveStep4);
+    const bool isResumed = _flags->Has(GameFlag::TutorialSaveStep4);
+    if (isResumed)
+        Stage().Restore(GameFlag::TutorialSaveStep4);
     if (!Stage().Marker(CASHIER.Pad))
         return StepEnd::AtOnce();
+    _flags->Set(GameFlag::TutorialSaveStep4);
     Stage().Enable(CASHIER.Pad, true);
     PointAt(CASHIER.Pad);
     if (!isResumed)
