@@ -109,6 +109,26 @@ TEST_F(WindowsTest, ARankUpBetweenTwoWindowsStillGetsItsCards) {
     EXPECT_TRUE(Find<LevelUpRewardWindow>().IsOpened());
 }
 
+TEST_F(WindowsTest, TheOfficersPictureWearsTheLookOfTheRank) {
+    const auto officer = [this] {
+        Find<SkinsWindow>().Open({});
+        Run(0.5f);
+        const std::string_view sprite = Root().FindDescendant("Skin0/Icon")->GetComponent<Image>()->GetSprite().Name();
+        Find<SkinsWindow>().Close();
+        Run(1);
+        return std::string(sprite);
+    };
+    EXPECT_EQ(officer(), "Skin-0");
+    RankSystem& ranks = Get<RankSystem>();
+    for (int step = 0; step < 20 && ranks.GetCurrentRank() < 10; ++step) {
+        Get<GameSystem>().AddExp(ranks.GetTargetExp());
+        Run(1.5f);
+    }
+    ASSERT_GE(ranks.GetCurrentRank(), 10);
+    EXPECT_EQ(officer(), "Skin-0-4");
+    EXPECT_TRUE(Root().FindDescendant("Looks/Rank4")->ActiveInHierarchy()) << "as he is dressed";
+}
+
 TEST_F(WindowsTest, ClosingAllWindowsStopsAtTheLevelUpAndFreesThePlayer) {
     Open<NextLevelWindow>();
     Open<LevelUpRewardWindow>();

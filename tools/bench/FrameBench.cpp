@@ -46,8 +46,9 @@ void FramePreparation(benchmark::State& state) {
         crowd.Game.Step(1.0f / 60);
         frame.Build(stage, View(*stage.MainCamera()));
     }
-    // The casters are drawn twice.
-    for (const Pass pass : {Pass::Shadow, Pass::Shadow, Pass::Solid, Pass::Ground, Pass::SeeThrough})
+    // The casters are drawn twice, and so is what shows through.
+    for (const Pass pass : {Pass::Shadow, Pass::Shadow, Pass::Solid, Pass::Ground, Pass::ShowsThrough,
+                            Pass::ShowsThrough, Pass::SeeThrough})
         state.counters["triangles"] += static_cast<double>(frame.GetBatch(pass).Indices().size() / 3);
 }
 BENCHMARK(FramePreparation)->Unit(benchmark::kMillisecond);

@@ -24,7 +24,7 @@ Json Recolored(const Json& description, const Json& colors) {
 
 void ModelRenderer::Describe(Fields& fields) {
     Json model, parts, colors;
-    SH_FIELDS(fields, model, parts, colors, _tint, _shadows);
+    SH_FIELDS(fields, model, parts, colors, _tint, _shadows, _showsThrough);
     fields.Check(model.IsNull() || parts.IsNull(), "either \"model\" or \"parts\"");
     if (!parts.IsNull())
         model = Json::Object({{"parts", parts}});

@@ -31,6 +31,9 @@ public:
     bool CastsShadows() const { return _shadows; }
     void SetCastsShadows(bool shadows) { _shadows = shadows; }
 
+    /// Whatever stands in front of it, it shows through as a silhouette: for the one whom the player steers.
+    bool ShowsThrough() const { return _showsThrough; }
+
     /// Where each joint of the model is now, in the node's space.
     void GetPose(std::vector<Mat4>& joints) const;
 
@@ -45,6 +48,7 @@ private:
     ModelRef _model;
     Color _tint;
     bool _shadows = true;
+    bool _showsThrough = false;
     Ref<Animator> _animator;
     std::vector<int> _rigJoints;
     Inject<ModelLibrary> _library{this};

@@ -7,6 +7,8 @@ namespace sh {
 class Button;
 class GameResources;
 class Image;
+class PlayerView;
+class RankSystem;
 class SkinSystem;
 struct SkinConfig;
 
@@ -32,6 +34,8 @@ private:
     Callback<SkinsWindowItem&> _onSelect;
     Inject<SkinSystem> _skins{this};
     Inject<GameResources> _resources{this};
+    Inject<PlayerView> _player{this};
+    Inject<RankSystem> _ranks{this};
 };
 
 } // namespace sh

@@ -1,5 +1,7 @@
 #include "world/player/PlayerView.h"
 
+#include <algorithm>
+
 #include "core/Layers.h"
 #include "core/balance/GameBalanceConfigs.h"
 #include "core/level/LevelSystem.h"
@@ -266,6 +268,11 @@ void PlayerView::RankChange(int level, bool playVFX) {
     }
     if (playVFX)
         _levelUpVFX->Play();
+}
+
+int PlayerView::RankLook(int rank) const {
+    return std::max(1, static_cast<int>(std::ranges::count_if(
+                           _visualByRanks, [rank](const ObjectsList& entry) { return entry.Level <= rank; })));
 }
 
 void PlayerView::ChangeSkin(int skinId, bool playVFX) {

@@ -72,6 +72,8 @@ public:
     void RankChange(int level);
     void RankChange(int level, bool playVFX);
     void ChangeSkin(int skinId, bool playVFX);
+    /// Which of his looks by rank he has at that rank, from 1.
+    int RankLook(int rank) const;
     void RemoveItems();
     void PlayGetMoneyParticle();
     void EnableWeapon(bool enabled);

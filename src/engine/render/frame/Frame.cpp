@@ -45,7 +45,7 @@ void Frame::AddRenderer(const ModelRenderer& renderer, const View& view) {
         return;
     const Mat4 transform = renderer.GetNode().WorldMatrix();
     const Bounds bounds = model->GetBounds().Padded(Vec3(model->Joints().empty() ? 0 : POSE_MARGIN));
-    const Instance instance{*model, transform, renderer.Tint(), bounds.Transformed(transform)};
+    const Instance instance{*model, transform, renderer.Tint(), renderer.ShowsThrough(), bounds.Transformed(transform)};
 
     const bool isSeen = view.Sees(instance.Bounds);
     const bool shades = renderer.CastsShadows() && renderer.Alpha() >= FAINTEST_CASTER &&
@@ -67,7 +67,7 @@ void Frame::AddParticles(const ParticleEffect& effect, const View& view) {
         const Mat4 place = glm::translate(Mat4(1), node.TransformPoint(particle.Position)) * glm::mat4_cast(rotation);
         const Mat4 transform = glm::scale(place, Vec3(particle.Size * node.WorldScale().x));
         const Model& model = *particle.Model.Get();
-        const Instance instance{model, transform, particle.Tint, model.GetBounds().Transformed(transform)};
+        const Instance instance{model, transform, particle.Tint, false, model.GetBounds().Transformed(transform)};
         _joints.assign(model.Joints().size(), Mat4(1));
         if (view.Sees(instance.Bounds))
             AddVisible(instance, view);
@@ -80,6 +80,8 @@ void Frame::AddVisible(const Instance& instance, const View& view) {
         const MeshCopy copy = Place(instance, MeshKind::Solid);
         if (instance.Tint.A < 1)
             _seeThrough.push_back({copy, nearness});
+        else if (instance.ShowsThrough)
+            EditBatch(Pass::ShowsThrough).Add(copy);
         else if (IsGround(instance.Bounds))
             _ground.push_back({copy, -instance.Bounds.Max.y});
         else

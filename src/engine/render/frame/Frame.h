@@ -11,9 +11,10 @@ class Stage;
 class View;
 
 /// The draw calls of the world, in the order they are made. The ground comes after what stands on it and from the top
-/// down, so that little of it is shaded in vain.
-enum class Pass { Shadow, Solid, Ground, SeeThrough };
-inline constexpr int PASSES = 4;
+/// down, so that little of it is shaded in vain. What shows through comes last of the solid things, and is drawn twice:
+/// first its silhouette where the rest hides it, then itself.
+enum class Pass { Shadow, Solid, Ground, ShowsThrough, SeeThrough };
+inline constexpr int PASSES = 5;
 
 /// Turns the stage into a few batches over one pool of geometry. It makes no GL call.
 class Frame {
@@ -28,6 +29,7 @@ private:
         const sh::Model& Model;
         Mat4 Transform;
         Color Tint;
+        bool ShowsThrough;
         /// In the world.
         sh::Bounds Bounds;
     };

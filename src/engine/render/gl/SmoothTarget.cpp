@@ -10,7 +10,7 @@ constexpr Color MARGIN{0.07f, 0.09f, 0.16f};
 
 void Clear(Color color) {
     glClearColor(color.R, color.G, color.B, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 } // namespace
@@ -28,7 +28,7 @@ void SmoothTarget::Resize(glm::ivec2 size) {
     const int samples = size.x * size.y > DENSE_SCREEN ? 2 : 4;
     glBindFramebuffer(GL_FRAMEBUFFER, _samples);
     Attach(_color, GL_COLOR_ATTACHMENT0, GL_RGBA8, samples);
-    Attach(_depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples);
+    Attach(_depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, samples);
     glBindFramebuffer(GL_FRAMEBUFFER, _resolved);
     Attach(_resolvedColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, 0);
 }
@@ -42,7 +42,7 @@ void SmoothTarget::Attach(const gl::Renderbuffer& buffer, GLenum attachment, GLe
 void SmoothTarget::Present(GLuint framebuffer, int left) const {
     Copy(_samples, _resolved, 0);
     // Spares a tiled graphics chip from writing the samples out to memory.
-    const GLenum spent[] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
+    const GLenum spent[] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_STENCIL_ATTACHMENT};
     glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, 2, spent);
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);

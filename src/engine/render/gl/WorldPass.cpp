@@ -97,14 +97,48 @@ void main() {
     result = vec4(mix(shown, background, smoothstep(haze.x, haze.y, sunPlace.w)), skyLit.a);
 })";
 
+// A flat, pale likeness, brighter at its edges. It is drawn a little nearer than it is, so that the floor that he
+// stands on does not count as hiding his soles.
+constexpr const char* SILHOUETTE_VERTEX = R"(
+const float LIFT = 0.06;
+const vec3 GLOW = vec3(0.80, 0.90, 1.0);
+
+uniform mat4 viewProjection;
+uniform vec3 eye;
+out mediump vec4 shown;
+
+void main() {
+    mat3x4 rows = SlotRows();
+    vec3 world = vec4(position, 1.0) * rows;
+    mat3 turn = mat3(rows);
+    vec3 scales = turn[0] * turn[0] + turn[1] * turn[1] + turn[2] * turn[2];
+    vec3 normal = normalize(shading.xyz / max(scales, 1e-8) * turn + 1e-9);
+    vec3 toEye = normalize(eye - world);
+    float rim = pow(1.0 - clamp(dot(normal, toEye), 0.0, 1.0), 2.0);
+    vec3 paint = (color * SlotTexel(3)).rgb;
+    shown = vec4(mix(mix(paint, GLOW, 0.55), vec3(1.0), rim * 0.6), 0.55 + rim * 0.3);
+    gl_Position = viewProjection * vec4(world + toEye * LIFT, 1.0);
+})";
+
+constexpr const char* SILHOUETTE_FRAGMENT = R"(
+in mediump vec4 shown;
+out mediump vec4 result;
+
+void main() {
+    result = shown;
+})";
+
 } // namespace
 
-WorldPass::WorldPass() : _program(WorldGeometry::VERTEX_INPUTS + VERTEX, FRAGMENT) {}
+WorldPass::WorldPass()
+    : _program(WorldGeometry::VERTEX_INPUTS + VERTEX, FRAGMENT),
+      _silhouette(WorldGeometry::VERTEX_INPUTS + SILHOUETTE_VERTEX, SILHOUETTE_FRAGMENT) {}
 
 DrawStats WorldPass::Draw(const WorldGeometry& geometry, const ShadowPass& shadows, const View& view) const {
     SetUniforms(shadows, view);
     DrawStats stats = geometry.Draw(Pass::Solid);
     stats += geometry.Draw(Pass::Ground);
+    stats += DrawShowingThrough(geometry, view);
 
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
@@ -115,6 +149,30 @@ DrawStats WorldPass::Draw(const WorldGeometry& geometry, const ShadowPass& shado
     // The next frame draws into these.
     gl::BindTexture(SUN_UNIT, 0);
     gl::BindTexture(CONTACT_UNIT, 0);
+    return stats;
+}
+
+DrawStats WorldPass::DrawShowingThrough(const WorldGeometry& geometry, const View& view) const {
+    // Where something hides it, its silhouette, blended once a pixel however many of its faces lie there.
+    _silhouette.Use();
+    _silhouette.Set("viewProjection", view.ViewProjection);
+    _silhouette.Set("eye", view.Eye);
+    glDepthFunc(GL_GREATER);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, 0, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    DrawStats stats = geometry.Draw(Pass::ShowsThrough);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LEQUAL);
+
+    // Then itself, where nothing does.
+    _program.Use();
+    stats += geometry.Draw(Pass::ShowsThrough);
     return stats;
 }
 

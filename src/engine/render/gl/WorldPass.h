@@ -8,7 +8,7 @@ class ShadowPass;
 class View;
 class WorldGeometry;
 
-/// Draws the world in the light of a warm sun and a cool sky.
+/// Draws the world in the light of a warm sun and a cool sky, and the player's silhouette where it hides him.
 class WorldPass {
 public:
     WorldPass();
@@ -17,8 +17,10 @@ public:
 
 private:
     void SetUniforms(const ShadowPass& shadows, const View& view) const;
+    DrawStats DrawShowingThrough(const WorldGeometry& geometry, const View& view) const;
 
     gl::Program _program;
+    gl::Program _silhouette;
 };
 
 } // namespace sh

@@ -10,7 +10,7 @@ namespace sh {
 namespace {
 
 constexpr int WIDTH = 320, HEIGHT = 240;
-const Vec3 FLOOR{160, 160, 160}, RED{255, 0, 0};
+const Vec3 FLOOR{160, 160, 160}, RED{255, 0, 0}, GREEN{0, 255, 0};
 
 class RendererTest : public EngineTest {
 protected:
@@ -46,6 +46,20 @@ TEST_F(RendererTest, SunlightShowsThePaletteAndShadeIsCool) {
     EXPECT_GT(shade.b, shade.r + 15);
     EXPECT_LT(ColorAt({0, 0, -0.28f}).r, FLOOR.r - 8) << "the sunny foot of the block";
     EXPECT_LT(glm::length(Pixel({20, HEIGHT / 2})), 60) << "the margin of a wide window";
+}
+
+TEST_F(RendererTest, WhatShowsThroughIsASilhouetteWhereItIsHiddenAndItselfWhereNot) {
+    Build(
+        R"({"position": [0, 0, 0.6], "ModelRenderer": {"parts": [{"box": [0.2, 1.2, 0.2], "on": 0, "color": "#00ff00"}],
+                                                         "showsThrough": true}})");
+    const OffscreenContext context(WIDTH, HEIGHT);
+    Renderer renderer(_engine);
+    renderer.Draw();
+    EXPECT_TRUE(Shows({0, 1.2f, 0.6f}, GREEN)) << "its top, in plain sight";
+    EXPECT_TRUE(Shows({0.22f, 0.7f, 0}, RED)) << "beside it";
+    const Vec3 hidden = ColorAt({0, 0.1f, 0.6f});
+    EXPECT_GT(hidden.g, 100) << "behind the block";
+    EXPECT_GT(hidden.r, 100) << "blended over the block";
 }
 
 TEST_F(RendererTest, FollowsAChangingWorldAndSurvivesALostContext) {
