@@ -158,6 +158,7 @@ void AIUnit::ForgetLastLife() {
     _currentJudgePoint = nullptr;
     _convictedType = ConvictedType::None;
     _isHasPoliceMan = _isHandedOver = _isWasAngry = _isWasVip = _isVIP = _isRewardedVIP = false;
+    _isWaitingToLeaveCell = false;
 }
 
 // ---- Looks
@@ -258,6 +259,8 @@ void AIUnit::SetState(UnitState state, float value) {
 
 void AIUnit::Tick(float deltaTime) {
     PayingUnit::Tick(deltaTime);
+    if (_isWaitingToLeaveCell && !IsQueueFull())
+        LeaveCell();
     _mood->FollowUnit();
     if (_agent->IsRunning())
         CheckArrival();

@@ -13,6 +13,8 @@
 #include "units/clients/StayClock.h"
 #include "world/cells/BasePrisonCell.h"
 #include "world/points/InteractiveView.h"
+#include "world/registers/AIUnitStayPoint.h"
+#include "world/registers/CashRegisterPoint.h"
 #include "world/seats/PrisonerSeatView.h"
 
 namespace sh {
@@ -149,7 +151,16 @@ void AIUnit::OnCompleteIncome() {
         LeaveCell();
 }
 
+// Left to walk out into a full queue, the released would stand outside in a crowd that grows for as long as the
+// cells let out faster than the register serves. Kept in, their seats stay taken and the cells fill up instead.
+bool AIUnit::IsQueueFull() const {
+    return _cashRegister && !_cashRegister->GetFirstFreePoint();
+}
+
 void AIUnit::LeaveCell() {
+    _isWaitingToLeaveCell = IsQueueFull();
+    if (_isWaitingToLeaveCell)
+        return;
     if (_currentPrisonSeat)
         _currentPrisonSeat->SetFree(true);
     _currentCell = nullptr;
