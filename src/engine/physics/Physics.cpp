@@ -124,17 +124,36 @@ std::vector<Physics::Pair> Physics::FindPairs() {
     auto pairs =
         Filter(_pairs, [&](const Pair& pair) { return !hasMoved(pair.FirstSerial) && !hasMoved(pair.SecondSerial); });
 
+    if (moved.empty())
+        return pairs;
+
+    const auto test = [&](const Entry& mover, const Entry& other) {
+        if (!Intersect(mover.Bounds, other.Bounds) || (other.Moved && other.Serial <= mover.Serial))
+            return;
+        if (Meet(*mover.Shape, *other.Shape))
+            pairs.push_back(mover.Serial < other.Serial ? Pair{mover.Serial, other.Serial, mover.Shape, other.Shape}
+                                                        : Pair{other.Serial, mover.Serial, other.Shape, mover.Shape});
+    };
+    // A sweep along x: a mover meets only the narrow colliders that start less than a narrow width to its left and
+    // before its right edge. The few wide ones, rooms and pads, are tried one by one.
+    _narrow.clear();
+    _wide.clear();
+    for (const Entry& sensor : _sensors) {
+        if (!(sensor.Bounds.Max.x - sensor.Bounds.Min.x <= NARROW_WIDTH))
+            _wide.push_back(&sensor);
+        else
+            _narrow.push_back({sensor.Bounds.Min.x, &sensor});
+    }
+    std::sort(_narrow.begin(), _narrow.end(), [](const Edge& a, const Edge& b) { return a.Left < b.Left; });
     for (const Entry& mover : _sensors) {
         if (!mover.Moved)
             continue;
-        for (const Entry& other : _sensors) {
-            if (!Intersect(mover.Bounds, other.Bounds) || (other.Moved && other.Serial <= mover.Serial))
-                continue;
-            if (Meet(*mover.Shape, *other.Shape))
-                pairs.push_back(mover.Serial < other.Serial
-                                    ? Pair{mover.Serial, other.Serial, mover.Shape, other.Shape}
-                                    : Pair{other.Serial, mover.Serial, other.Shape, mover.Shape});
-        }
+        for (const Entry* other : _wide)
+            test(mover, *other);
+        const auto first = std::lower_bound(_narrow.begin(), _narrow.end(), mover.Bounds.Min.x - NARROW_WIDTH,
+                                            [](const Edge& edge, float left) { return edge.Left < left; });
+        for (auto other = first; other != _narrow.end() && other->Left <= mover.Bounds.Max.x; ++other)
+            test(mover, *other->Sensor);
     }
     std::sort(pairs.begin(), pairs.end());
     return pairs;
