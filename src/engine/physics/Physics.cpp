@@ -126,6 +126,7 @@ std::vector<Physics::Pair> Physics::FindPairs() {
 
     if (moved.empty())
         return pairs;
+    const size_t kept = pairs.size();
 
     const auto test = [&](const Entry& mover, const Entry& other) {
         if (!Intersect(mover.Bounds, other.Bounds) || (other.Moved && other.Serial <= mover.Serial))
@@ -155,7 +156,9 @@ std::vector<Physics::Pair> Physics::FindPairs() {
         for (auto other = first; other != _narrow.end() && other->Left <= mover.Bounds.Max.x; ++other)
             test(mover, *other->Sensor);
     }
-    std::sort(pairs.begin(), pairs.end());
+    // The kept pairs are in order already.
+    std::sort(pairs.begin() + static_cast<std::ptrdiff_t>(kept), pairs.end());
+    std::inplace_merge(pairs.begin(), pairs.begin() + static_cast<std::ptrdiff_t>(kept), pairs.end());
     return pairs;
 }
 
@@ -164,12 +167,19 @@ void Physics::ReportTriggers() {
     const std::vector<Pair> now = FindPairs();
     const std::vector<Pair> before = std::exchange(_pairs, now);
     _removedWhileReporting.clear();
-    for (const Pair& pair : before)
-        if (!std::binary_search(now.begin(), now.end(), pair))
+    // Both are in order, so one walk along each finds what ended and what went on.
+    std::vector<bool> goesOn(now.size());
+    size_t next = 0;
+    for (const Pair& pair : before) {
+        while (next < now.size() && now[next] < pair)
+            ++next;
+        if (next < now.size() && !(pair < now[next]))
+            goesOn[next] = true;
+        else
             Send(pair, &Component::OnTriggerExit);
-    for (const Pair& pair : now)
-        Send(pair, std::binary_search(before.begin(), before.end(), pair) ? &Component::OnTriggerStay
-                                                                          : &Component::OnTriggerEnter);
+    }
+    for (size_t i = 0; i < now.size(); ++i)
+        Send(now[i], goesOn[i] ? &Component::OnTriggerStay : &Component::OnTriggerEnter);
 }
 
 void Physics::Send(const Pair& pair, void (Component::*message)(Collider&)) const {
