@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Kills the playtest again and again at random moments of play, and checks each restart.
 
-    tools/trials/kills.py [--kills 200] [--seed 1] [--playtest build/playtest] [--keep DIR]
+    tools/trials/kills.py [--kills 200] [--seed 1] [--playtest build/playtest] [--keep DIR] [--start-from STORE]
+                          [--change-kills N]
 
 One game is played on a store on disk from a fresh install through the level change and on. Each round restarts the
 driver on the same folder, checks that the game loads what was last seen less at most the autosave's 3 s, plays on
@@ -29,24 +30,41 @@ START = datetime.datetime(2026, 1, 1, 12, 0, 0)
 
 
 def saved_part(state):
-    """What the store keeps of a state: what a restart must bring back."""
-    return json.dumps({
+    """What the store keeps of a state, to show how two differ."""
+    return {
         'level': state['level'],
         'soft': state['soft'],
         'hard': state['hard'],
         'rank': state['rank'],
-        # A restart sets this one at once for the cell that the level starts with; play sets it on a purchase.
-        'flags': sorted(flag for flag in state['flags'] if flag != 'AllPrisonersUnlocked'),
         'tasks': [(task['id'], task['count']) for task in state['tasks']],
         'upgrades': state['upgrades'],
-        'points': sorted((point['id'], point['bought'], point.get('toPay')) for point in state['points']),
-    }, sort_keys=True)
+        'points': {point['id']: (point['bought'], point.get('toPay')) for point in state['points']},
+    }
+
+
+def brought_back(state, seen):
+    """Whether a restart brought back at least as much as there was in a state seen before the kill. The save is made
+    between two states read, so money may lie between theirs; loading may add flags of its own (the tutorial
+    resuming, the cell that a level starts with) and show at once a pad that was about to appear."""
+    if (state['level'], state['rank']) < (seen['level'], seen['rank']) or not set(seen['flags']) <= set(state['flags']):
+        return False
+    bought = {point['id'] for point in state['points'] if point['bought']}
+    if not {point['id'] for point in seen['points'] if point['bought']} <= bought:
+        return False
+    if any(state['upgrades'].get(name, 0) < level for name, level in seen['upgrades'].items()):
+        return False
+    counts = {task['id']: task['count'] for task in state['tasks']}
+    return all(counts.get(task['id'], task['count']) >= task['count'] for task in seen['tasks'])
 
 
 def differences(state, other):
     """The saved fields in which two states differ."""
-    mine, theirs = json.loads(saved_part(state)), json.loads(saved_part(other))
-    return {key: (mine[key], theirs[key]) for key in mine if mine[key] != theirs[key]}
+    mine, theirs = saved_part(state), saved_part(other)
+    found = {key: (mine[key], theirs[key]) for key in mine if key != 'points' and mine[key] != theirs[key]}
+    points = {key: (value, theirs['points'].get(key)) for key, value in mine['points'].items()
+              if value != theirs['points'].get(key)}
+    lost = set(other['flags']) - set(state['flags'])
+    return {**found, 'points': points, 'flagsLost': sorted(lost)}
 
 
 class Game:
@@ -57,6 +75,8 @@ class Game:
             [playtest, '--seed', str(seed), '--data', folder, '--ads', 'none', '--clock', clock.isoformat()],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, bufsize=1)
         self.answers = []
+        self.read = 0
+        self.parsed = []
         self.log = []
         self.lock = threading.Lock()
         self.readers = [threading.Thread(target=self._read, args=(self.process.stdout, self.answers)),
@@ -91,9 +111,17 @@ class Game:
         return answer
 
     def states(self):
+        """The states answered so far, each read once."""
         with self.lock:
+            lines = self.answers[self.read:]
+        for line in lines:
             # A kill can cut the last answer short.
-            return [json.loads(line) for line in self.answers if '"gameState"' in line and line.endswith('\n')]
+            if not line.endswith('\n'):
+                break
+            self.read += 1
+            if '"gameState"' in line:
+                self.parsed.append(json.loads(line))
+        return self.parsed
 
     def end_input(self):
         self.process.stdin.close()
@@ -117,11 +145,13 @@ class Trial:
         self.root = options.keep or tempfile.mkdtemp(prefix='station-house-kills-')
         self.folder = os.path.join(self.root, 'data')
         self.before_change = os.path.join(self.root, 'before-level-change')
+        if options.start_from:
+            shutil.copytree(options.start_from, self.folder)
         os.makedirs(self.folder, exist_ok=True)
         self.clock = START
         self.history = None  # the states of the last round, with the one it started from
         self.figures = {'rounds': 0, 'endOfInput': 0, 'signal': 0, 'midWrite': 0, 'levelChange': 0,
-                        'freshStarts': 0, 'worstLoss': 0.0, 'failures': []}
+                        'freshStarts': 0, 'flagsAddedByLoading': set(), 'worstLoss': 0.0, 'failures': []}
 
     def fail(self, text):
         self.figures['failures'].append(text)
@@ -148,12 +178,14 @@ class Trial:
             self.figures['freshStarts'] += 1
             matches = [] if first_save_step is None else [first_save_step]
         else:
-            wanted = saved_part(state)
-            matches = [seen['time'] for seen in self.history if saved_part(seen) == wanted]
+            matches = [seen['time'] for seen in self.history if brought_back(state, seen)]
+            added = set(state['flags']) - set(self.history[-1]['flags'])
+            if matches and added:
+                self.figures['flagsAddedByLoading'].update(added)
         if first_save_step is None and not matches:
             return
         if not matches:
-            self.fail(f'round {round_number}: loaded a state never seen: {differences(state, last)}')
+            self.fail(f'round {round_number}: loaded less than any state seen: {differences(state, last)}')
             return
         loss = last['time'] - max(matches)
         self.figures['worstLoss'] = max(self.figures['worstLoss'], loss)
@@ -165,17 +197,19 @@ class Trial:
         """Plays in small steps, each followed by a state, and returns the states seen before the kill."""
         steps = max(1, int(seconds / STEP))
         started = state['time']
+        base = len(game.states())  # those read while loading
         game.send([f'play {STEP}', 'state'] * steps)
         how = self.random.choice(['endOfInput', 'signal']) if kill_when is None else 'signal'
         if how == 'endOfInput':
-            while len(game.states()) < steps + 1 and game.process.poll() is None:
+            while len(game.states()) < base + steps and game.process.poll() is None:
                 time.sleep(0.002)
             game.end_input()
         else:
             if kill_when is None:
-                target = self.random.randint(1, steps + 1)
+                target = self.random.randint(0, steps)
                 kill_when = lambda states: len(states) >= target
-            while not kill_when(game.states()) and len(game.states()) < steps + 1 and game.process.poll() is None:
+            while not kill_when(game.states()[base:]) and len(game.states()) < base + steps and \
+                    game.process.poll() is None:
                 time.sleep(0.0005)
             # At 180 s of game a second, a save is due every 17 ms of wall time.
             time.sleep(self.random.uniform(0, 0.02))
@@ -183,7 +217,7 @@ class Trial:
         self.figures[how] += 1
         if os.path.exists(os.path.join(self.folder, 'snapshot.tmp')):
             self.figures['midWrite'] += 1
-        states = game.states()[1:]  # the first is the state that the round started from
+        states = game.states()[base:]
         played = (states[-1]['time'] if states else started) - started
         return states, played
 
@@ -200,18 +234,22 @@ class Trial:
 
     def run(self):
         kills = self.options.kills
-        change_rounds = max(1, kills // 10)
+        change_rounds = self.options.change_kills if self.options.change_kills is not None else max(1, kills // 10)
         round_number = 0
-        # The game itself, on to the level change and then some way into level 2.
-        while round_number < kills - change_rounds:
+        # The game itself, on to the level change and then some way into level 2. Each restart empties the
+        # station, so a game killed this often takes longer to get there: longer rounds make up for it.
+        on_level_one = lambda: not self.history or self.history[-1]['level'] == 1
+        while round_number < kills - change_rounds or (on_level_one() and round_number < 3 * kills):
+            longest = 120 if round_number < kills - change_rounds else 600
             if self.history and self.history[-1]['level'] == 1:
                 shutil.rmtree(self.before_change, ignore_errors=True)
                 shutil.copytree(self.folder, self.before_change)
-            self.round(round_number, self.random.uniform(1, 120))
+            self.round(round_number, self.random.uniform(1, longest))
             round_number += 1
-        if self.history[-1]['level'] == 1:
+        if on_level_one():
             self.fail('the game did not reach the level change')
-            round_number = kills
+            return self.disk_trials()
+        kills = round_number + change_rounds
         # Kills in the level change, from a copy of the folder taken just before it.
         while round_number < kills:
             shutil.rmtree(self.folder)
@@ -249,11 +287,12 @@ class Trial:
             return
         mount = os.path.join(self.root, 'small-disk')
         os.makedirs(mount, exist_ok=True)
-        subprocess.run(['mount', '-t', 'tmpfs', '-o', 'size=48k', 'tmpfs', mount], check=True)
+        saved = os.path.join(self.folder, 'snapshot')
+        # Room for the save and not for its next copy.
+        size = os.path.getsize(saved) + 8192
+        subprocess.run(['mount', '-t', 'tmpfs', '-o', f'size={size}', 'tmpfs', mount], check=True)
         try:
-            for name in os.listdir(self.folder):
-                if name == 'snapshot':
-                    shutil.copy(os.path.join(self.folder, name), mount)
+            shutil.copy(saved, mount)
             self.figures['fullDisk'] = self.disk_round(mount, 'full')
             subprocess.run(['mount', '-o', 'remount,ro', mount], check=True)
             self.figures['readOnlyDisk'] = self.disk_round(mount, 'read-only')
@@ -282,14 +321,16 @@ def main():
     parser.add_argument('--seed', type=int, default=1)
     parser.add_argument('--playtest', default=os.path.join(os.path.dirname(__file__), '../../build/playtest'))
     parser.add_argument('--keep', help='a folder for the store and its copies, kept afterwards')
+    parser.add_argument('--start-from', help='a store to start from, copied, instead of a fresh install')
+    parser.add_argument('--change-kills', type=int, help='kills in the level change (a tenth of the kills)')
     options = parser.parse_args()
     trial = Trial(options)
     try:
         trial.run()
     finally:
+        print(json.dumps(trial.figures, indent=1, default=sorted))
         if not options.keep:
             shutil.rmtree(trial.root, ignore_errors=True)
-    print(json.dumps(trial.figures, indent=1))
     sys.exit(1 if trial.figures['failures'] else 0)
 
 
