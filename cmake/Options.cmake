@@ -5,6 +5,7 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 option(SH_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 option(SH_PRECOMPILE "Precompile the standard headers" ON)
+option(SH_FUZZ "Build with clang's fuzzer and the address sanitizer, and add the fuzz targets" OFF)
 
 add_library(sh_options INTERFACE)
 # No fused multiply-add: a run must repeat exactly in every build.
@@ -13,6 +14,11 @@ target_compile_options(sh_options INTERFACE -Wall -Wextra -Werror -Wno-missing-f
 if(SH_SANITIZE)
     target_compile_options(sh_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all)
     target_link_options(sh_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+if(SH_FUZZ)
+    target_compile_options(sh_options INTERFACE -fsanitize=fuzzer-no-link,address)
+    target_link_options(sh_options INTERFACE -fsanitize=address)
 endif()
 
 if(EMSCRIPTEN)

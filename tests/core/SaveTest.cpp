@@ -130,6 +130,40 @@ TEST_F(SaveTest, AnUnreadableSaveIsKeptAside) {
     }
 }
 
+/// Refuses to write one key, as a full disk would.
+class RefusingStore final : public IKeyValueStore {
+public:
+    std::optional<std::string> Get(std::string_view key) const override { return _values.Get(key); }
+    bool Set(std::string_view key, std::string_view value) override {
+        return key != Refused && _values.Set(key, value);
+    }
+    void Delete(std::string_view key) override { _values.Delete(key); }
+
+    std::string Refused;
+
+private:
+    MemoryStore _values;
+};
+
+TEST_F(SaveTest, AnUnreadableSaveThatCannotBeKeptAsideIsNotWrittenOver) {
+    Set("SkipTutorial=true");
+    auto store = std::make_unique<RefusingStore>();
+    store->Refused = "snapshot.corrupt";
+    RefusingStore& refusing = *store;
+    _platform.Store = std::move(store);
+    const std::string text = "{\"Snapshots\": [";
+    Store().Set("snapshot", text);
+    Start();
+    _errors.Take();
+    Run(3.1f);
+    EXPECT_EQ(Store().Get("snapshot"), text);
+
+    refusing.Refused.clear();
+    Run(3.1f);
+    EXPECT_EQ(Store().Get("snapshot.corrupt"), text);
+    EXPECT_EQ(Stored().Snapshots.size(), 1u);
+}
+
 TEST_F(SaveTest, LostFlagsDoNotCostTheRestOfTheSave) {
     Json snapshot = Json::Parse(SNAPSHOT);
     Store().Set("snapshot", snapshot.Set("_flagsDataStr", "").Dump());

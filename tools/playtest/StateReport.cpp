@@ -126,6 +126,13 @@ std::string Hash(std::string_view text) {
     return fmt::format("{:016x}", hash);
 }
 
+int CountObjects(const Node& node) {
+    int count = 1;
+    for (int index = 0; index < node.ChildCount(); ++index)
+        count += CountObjects(node.Child(index));
+    return count;
+}
+
 } // namespace
 
 Json ReportState(Session& session) {
@@ -148,6 +155,7 @@ Json ReportState(Session& session) {
         {"points", Each(session.Get<PointsFactory>().GetPoints(), Point)},
         {"units", Each(session.GetEngine().Root().GetComponentsInChildren<StationUnit>(), Unit)},
         {"upgrades", Upgrades(session)},
+        {"objects", CountObjects(session.GetEngine().Root())},
         {"errors", session.ErrorCount()},
     });
     state.Set("hash", Hash(state.Dump()));

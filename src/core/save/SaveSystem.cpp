@@ -50,7 +50,8 @@ void SaveSystem::Save() {
 
 void SaveSystem::Write() {
     SaveData();
-    _store->Set(KEY, _saveData.ToText());
+    if (KeepDamagedAside())
+        _store->Set(KEY, _saveData.ToText());
 }
 
 void SaveSystem::DeleteSave() {
@@ -105,9 +106,20 @@ void SaveSystem::ReadStoredText(const std::string& text) {
         _saveData = SnapshotSaveData::FromText(text);
     } catch (const std::exception& error) {
         Log::Error("(0004) Error. Load preview save. {}", error.what());
-        _store->Set(CORRUPT_KEY, text);
-        DeleteSave();
+        _damagedText = text;
+        KeepDamagedAside();
     }
+}
+
+// A damaged save is let go only once its copy is kept; until then nothing is written over it.
+bool SaveSystem::KeepDamagedAside() {
+    if (!_damagedText)
+        return true;
+    if (!_store->Set(CORRUPT_KEY, *_damagedText))
+        return false;
+    _damagedText.reset();
+    DeleteSave();
+    return true;
 }
 
 void SaveSystem::ChooseSnapshot(int level) {

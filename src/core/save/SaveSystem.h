@@ -41,6 +41,7 @@ private:
     Snapshot& Current();
     void LoadSnapshot(std::optional<int> level);
     void ReadStoredText(const std::string& text);
+    bool KeepDamagedAside();
     void ChooseSnapshot(int level);
     void InitSnapshot(int level);
 
@@ -70,6 +71,8 @@ private:
     SnapshotSaveData _saveData;
     /// The index of the snapshot of the level being played.
     std::optional<size_t> _current;
+    /// A stored text that could not be read and is not yet kept aside.
+    std::optional<std::string> _damagedText;
 };
 
 } // namespace sh

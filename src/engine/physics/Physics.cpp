@@ -124,19 +124,41 @@ std::vector<Physics::Pair> Physics::FindPairs() {
     auto pairs =
         Filter(_pairs, [&](const Pair& pair) { return !hasMoved(pair.FirstSerial) && !hasMoved(pair.SecondSerial); });
 
+    if (moved.empty())
+        return pairs;
+    const size_t kept = pairs.size();
+
+    const auto test = [&](const Entry& mover, const Entry& other) {
+        if (!Intersect(mover.Bounds, other.Bounds) || (other.Moved && other.Serial <= mover.Serial))
+            return;
+        if (Meet(*mover.Shape, *other.Shape))
+            pairs.push_back(mover.Serial < other.Serial ? Pair{mover.Serial, other.Serial, mover.Shape, other.Shape}
+                                                        : Pair{other.Serial, mover.Serial, other.Shape, mover.Shape});
+    };
+    // A sweep along x: a mover meets only the narrow colliders that start less than a narrow width to its left and
+    // before its right edge. The few wide ones, rooms and pads, are tried one by one.
+    _narrow.clear();
+    _wide.clear();
+    for (const Entry& sensor : _sensors) {
+        if (!(sensor.Bounds.Max.x - sensor.Bounds.Min.x <= NARROW_WIDTH))
+            _wide.push_back(&sensor);
+        else
+            _narrow.push_back({sensor.Bounds.Min.x, &sensor});
+    }
+    std::sort(_narrow.begin(), _narrow.end(), [](const Edge& a, const Edge& b) { return a.Left < b.Left; });
     for (const Entry& mover : _sensors) {
         if (!mover.Moved)
             continue;
-        for (const Entry& other : _sensors) {
-            if (!Intersect(mover.Bounds, other.Bounds) || (other.Moved && other.Serial <= mover.Serial))
-                continue;
-            if (Meet(*mover.Shape, *other.Shape))
-                pairs.push_back(mover.Serial < other.Serial
-                                    ? Pair{mover.Serial, other.Serial, mover.Shape, other.Shape}
-                                    : Pair{other.Serial, mover.Serial, other.Shape, mover.Shape});
-        }
+        for (const Entry* other : _wide)
+            test(mover, *other);
+        const auto first = std::lower_bound(_narrow.begin(), _narrow.end(), mover.Bounds.Min.x - NARROW_WIDTH,
+                                            [](const Edge& edge, float left) { return edge.Left < left; });
+        for (auto other = first; other != _narrow.end() && other->Left <= mover.Bounds.Max.x; ++other)
+            test(mover, *other->Sensor);
     }
-    std::sort(pairs.begin(), pairs.end());
+    // The kept pairs are in order already.
+    std::sort(pairs.begin() + static_cast<std::ptrdiff_t>(kept), pairs.end());
+    std::inplace_merge(pairs.begin(), pairs.begin() + static_cast<std::ptrdiff_t>(kept), pairs.end());
     return pairs;
 }
 
@@ -145,12 +167,19 @@ void Physics::ReportTriggers() {
     const std::vector<Pair> now = FindPairs();
     const std::vector<Pair> before = std::exchange(_pairs, now);
     _removedWhileReporting.clear();
-    for (const Pair& pair : before)
-        if (!std::binary_search(now.begin(), now.end(), pair))
+    // Both are in order, so one walk along each finds what ended and what went on.
+    std::vector<bool> goesOn(now.size());
+    size_t next = 0;
+    for (const Pair& pair : before) {
+        while (next < now.size() && now[next] < pair)
+            ++next;
+        if (next < now.size() && !(pair < now[next]))
+            goesOn[next] = true;
+        else
             Send(pair, &Component::OnTriggerExit);
-    for (const Pair& pair : now)
-        Send(pair, std::binary_search(before.begin(), before.end(), pair) ? &Component::OnTriggerStay
-                                                                          : &Component::OnTriggerEnter);
+    }
+    for (size_t i = 0; i < now.size(); ++i)
+        Send(now[i], goesOn[i] ? &Component::OnTriggerStay : &Component::OnTriggerEnter);
 }
 
 void Physics::Send(const Pair& pair, void (Component::*message)(Collider&)) const {

@@ -58,6 +58,14 @@ private:
     void MoveBody(Body& body, float deltaTime) const;
     Vec2 PushOutOfWalls(Vec2 position, float radius, float height) const;
 
+    /// A sensor's left edge, to sweep along.
+    struct Edge {
+        float Left;
+        const Entry* Sensor;
+    };
+    /// Wider than this, a sensor is tried against every mover.
+    static constexpr float NARROW_WIDTH = 4;
+
     std::vector<Pair> FindPairs();
     void ReportTriggers();
     void Send(const Pair& pair, void (Component::*message)(Collider&)) const;
@@ -66,6 +74,9 @@ private:
     std::vector<Entry> _walls;
     std::vector<Entry> _sensors;
     std::vector<Pair> _pairs;
+    // Kept from step to step only so as not to allocate them again.
+    std::vector<Edge> _narrow;
+    std::vector<const Entry*> _wide;
     std::vector<uint64_t> _removedWhileReporting;
     uint64_t _lastSerial = 0;
     uint32_t _wallsVersion = 0;
