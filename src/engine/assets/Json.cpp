@@ -40,6 +40,10 @@ Json Json::Array(std::vector<Json> items) {
     return array;
 }
 
+Json Json::Object() {
+    return Object(std::vector<Member>());
+}
+
 Json Json::Object(std::vector<Member> members) {
     Json object;
     object._kind = Kind::Object;

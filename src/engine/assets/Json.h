@@ -29,7 +29,9 @@ public:
     Json(const char* text) : Json(std::string_view(text)) {}
 
     static Json Array(std::vector<Json> items = {});
-    static Json Object(std::vector<Member> members = {});
+    // Two overloads, not a default argument: Member is still incomplete here, and clang builds the default at once.
+    static Json Object();
+    static Json Object(std::vector<Member> members);
 
     /// Comments are allowed. Throws DataError.
     static Json Parse(std::string_view text, std::string_view fileName = "text");
