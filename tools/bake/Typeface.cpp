@@ -46,7 +46,7 @@ std::optional<RenderedGlyph> Typeface::Render(char32_t character, int pixelsPerE
     if (index == 0 || unsized || FT_Load_Glyph(_face, index, FT_LOAD_COLOR | FT_LOAD_NO_HINTING) != 0)
         return std::nullopt;
 
-    const FT_GlyphSlot glyph = _face->glyph;
+    FT_GlyphSlot glyph = _face->glyph;
     const float extra = thicken * static_cast<float>(pixelsPerEm);
     if (extra > 0)
         FT_Outline_Embolden(&glyph->outline, static_cast<FT_Pos>(extra * SUBPIXELS));
