@@ -48,7 +48,7 @@ void FramePreparation(benchmark::State& state) {
     }
     // The casters are drawn twice.
     for (const Pass pass : {Pass::Shadow, Pass::Shadow, Pass::Solid, Pass::Ground, Pass::SeeThrough})
-        state.counters["triangles"] += static_cast<double>(frame.GetBatch(pass).Indices().size() / 3);
+        state.counters["triangles"] += static_cast<double>(frame.GetBatch(pass).Indices().size()) / 3;
 }
 BENCHMARK(FramePreparation)->Unit(benchmark::kMillisecond);
 
