@@ -24,7 +24,7 @@ std::string SaveSheet(const Json& sheet, const std::filesystem::path& folder) {
     if (title.empty() || title.find_first_of("/\\") != std::string::npos)
         sheet["title"].Expected("a title that can name a file");
 
-    const std::string path = folder / (title + ".csv");
+    std::string path = folder / (title + ".csv");
     std::ofstream file(path, std::ios::binary);
     for (const Json& row : sheet["values"].Items()) {
         for (const Json& cell : row.Items())
