@@ -54,7 +54,7 @@ void SheetCSVDownloader::DownloadSheetsAsCSV(const std::string& spreadsheetId, c
                                              Callback<const std::vector<std::string>&> done) {
     std::string key;
     std::ifstream(credentialsPath) >> key;
-    const auto save = [savePath, done](const HttpResponse& response) {
+    const auto save = [savePath, done = std::move(done)](const HttpResponse& response) {
         std::vector<std::string> files;
         Guarded([&] { files = SaveSheets(response, savePath); });
         done(files);
