@@ -385,7 +385,7 @@ Ref<AIUnit> UnitFactory::RemoveUnitFromOwner(BasePointView& point, UnitSkinType 
         return led.front();
     }
     const Ref<AIUnit> formerVip = FirstOf(led, [](const Ref<AIUnit>& unit) { return unit->IsWasVip(); });
-    const Ref<AIUnit> unit = formerVip ? formerVip : led.front();
+    Ref<AIUnit> unit = formerVip ? formerVip : led.front();
     unit->MoveToCell(point);
     return unit;
 }

@@ -15,9 +15,9 @@ constexpr float SUBPIXELS = 64;
 Picture PictureOf(const FT_Bitmap& bitmap) {
     Picture picture(Cell(bitmap.width, bitmap.rows));
     picture.ForEach([&](Cell cell) {
-        const unsigned char* row = bitmap.buffer + cell.y * bitmap.pitch;
+        const unsigned char* row = bitmap.buffer + static_cast<ptrdiff_t>(cell.y) * bitmap.pitch;
         if (bitmap.pixel_mode == FT_PIXEL_MODE_BGRA) {
-            const unsigned char* bgra = row + cell.x * 4;
+            const unsigned char* bgra = row + static_cast<ptrdiff_t>(cell.x) * 4;
             picture[cell] = Vec4(bgra[2], bgra[1], bgra[0], bgra[3]) / 255.0f;
         } else {
             picture[cell] = Vec4(row[cell.x] / 255.0f);
@@ -46,7 +46,7 @@ std::optional<RenderedGlyph> Typeface::Render(char32_t character, int pixelsPerE
     if (index == 0 || unsized || FT_Load_Glyph(_face, index, FT_LOAD_COLOR | FT_LOAD_NO_HINTING) != 0)
         return std::nullopt;
 
-    const FT_GlyphSlot glyph = _face->glyph;
+    FT_GlyphSlot glyph = _face->glyph;
     const float extra = thicken * static_cast<float>(pixelsPerEm);
     if (extra > 0)
         FT_Outline_Embolden(&glyph->outline, static_cast<FT_Pos>(extra * SUBPIXELS));

@@ -49,7 +49,7 @@ void FramePreparation(benchmark::State& state) {
     // The casters are drawn twice, and so is what shows through.
     for (const Pass pass : {Pass::Shadow, Pass::Shadow, Pass::Solid, Pass::Ground, Pass::ShowsThrough,
                             Pass::ShowsThrough, Pass::SeeThrough})
-        state.counters["triangles"] += static_cast<double>(frame.GetBatch(pass).Indices().size() / 3);
+        state.counters["triangles"] += static_cast<double>(frame.GetBatch(pass).Indices().size()) / 3;
 }
 BENCHMARK(FramePreparation)->Unit(benchmark::kMillisecond);
 

@@ -72,7 +72,7 @@ void GameStep(benchmark::State& state) {
     state.counters["p99_ms"] = times[times.size() * 99 / 100];
     state.counters["peak_MB"] = PeakMegabytes();
 }
-BENCHMARK(GameStep)->Iterations(60 * 600)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(GameStep)->Iterations(int64_t{60} * 600)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// Everything that drawing the world and the interface costs the processor before the first GL call.
 void GameFramePreparation(benchmark::State& state) {
@@ -90,7 +90,7 @@ void GameFramePreparation(benchmark::State& state) {
         state.SetIterationTime(MillisecondsOf(prepare) / 1000);
     }
 }
-BENCHMARK(GameFramePreparation)->Iterations(60 * 120)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(GameFramePreparation)->Iterations(int64_t{60} * 120)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// From nothing into play. The loading sequence's fixed waits take no real time here.
 void StartUp(benchmark::State& state) {

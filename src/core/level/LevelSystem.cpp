@@ -53,7 +53,7 @@ void LevelSystem::LoadLevel(int id) {
 }
 
 Ref<LevelView> LevelSystem::FindPlacedLevel() {
-    const Ref<LevelView> level = _root->GetNode().GetComponentInChildren<LevelView>(Inactive::Include);
+    Ref<LevelView> level = _root->GetNode().GetComponentInChildren<LevelView>(Inactive::Include);
     if (level)
         GetContainer().BindInstance(*level);
     return level;

@@ -24,7 +24,7 @@ std::string SaveSheet(const Json& sheet, const std::filesystem::path& folder) {
     if (title.empty() || title.find_first_of("/\\") != std::string::npos)
         sheet["title"].Expected("a title that can name a file");
 
-    const std::string path = folder / (title + ".csv");
+    std::string path = folder / (title + ".csv");
     std::ofstream file(path, std::ios::binary);
     for (const Json& row : sheet["values"].Items()) {
         for (const Json& cell : row.Items())
@@ -54,7 +54,7 @@ void SheetCSVDownloader::DownloadSheetsAsCSV(const std::string& spreadsheetId, c
                                              Callback<const std::vector<std::string>&> done) {
     std::string key;
     std::ifstream(credentialsPath) >> key;
-    const auto save = [savePath, done](const HttpResponse& response) {
+    const auto save = [savePath, done = std::move(done)](const HttpResponse& response) {
         std::vector<std::string> files;
         Guarded([&] { files = SaveSheets(response, savePath); });
         done(files);

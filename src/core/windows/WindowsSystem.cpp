@@ -85,7 +85,7 @@ void WindowsSystem::Enqueue(BaseWindow& window, const Arguments& list) {
         OpenFromStack();
 }
 
-void WindowsSystem::Show(BaseWindow& window, Arguments list) {
+void WindowsSystem::Show(BaseWindow& window, const Arguments& list) {
     window.Closed.Add(this, &WindowsSystem::OnCloseButtonPressed);
     window.Open(list);
     // One that refuses to open must not keep those behind it waiting.

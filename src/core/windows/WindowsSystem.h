@@ -80,7 +80,7 @@ private:
     void AddWindow(const std::type_info& type);
     BaseWindow* OpenWindow(BaseWindow* window, const Arguments& list);
     void Enqueue(BaseWindow& window, const Arguments& list);
-    void Show(BaseWindow& window, Arguments list);
+    void Show(BaseWindow& window, const Arguments& list);
     bool CanCloseHead() const;
     bool IsHeadWaiting() const;
     void OnCloseButtonPressed(BaseWindow& window);

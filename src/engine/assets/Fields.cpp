@@ -80,6 +80,7 @@ void Fields::RejectUnknown() const {
                 fmt::format("unknown field \"{}\", expected one of: {}", member.Name, fmt::join(_known, ", ")));
 }
 
+// NOLINTBEGIN(bugprone-macro-parentheses): the first argument is a type, the others statements
 #define SH_DEFINE_CODEC(T, read, write)                                                                                \
     void Codec<T>::Read(const Json& json, T& value, const DataContext&) {                                              \
         read;                                                                                                          \
@@ -87,6 +88,7 @@ void Fields::RejectUnknown() const {
     Json Codec<T>::Write(const T& value, const DataContext&) {                                                         \
         return write;                                                                                                  \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 
 SH_DEFINE_CODEC(bool, value = json.AsBool(), value)
 SH_DEFINE_CODEC(int, value = json.AsInt(), value)

@@ -95,12 +95,14 @@ Json ToJson(const T& value, const DataContext& context = {}) {
     return Codec<T>::Write(value, context);
 }
 
+// NOLINTBEGIN(bugprone-macro-parentheses): the argument is a type
 #define SH_DECLARE_CODEC(T)                                                                                            \
     template <>                                                                                                        \
     struct Codec<T> {                                                                                                  \
         static void Read(const Json& json, T& value, const DataContext& context);                                      \
         static Json Write(const T& value, const DataContext& context);                                                 \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 
 SH_DECLARE_CODEC(bool);
 SH_DECLARE_CODEC(int);

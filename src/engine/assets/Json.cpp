@@ -40,7 +40,6 @@ Json Json::Array(std::vector<Json> items) {
     return array;
 }
 
-// Not a default argument: the vector of a type still incomplete would be made where it is declared.
 Json Json::Object() {
     return Object(std::vector<Member>());
 }

@@ -29,6 +29,7 @@ public:
     Json(const char* text) : Json(std::string_view(text)) {}
 
     static Json Array(std::vector<Json> items = {});
+    // Two overloads, not a default argument: Member is still incomplete here, and clang builds the default at once.
     static Json Object();
     static Json Object(std::vector<Member> members);
 

@@ -5,6 +5,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 
+#include <cmath>
+
 namespace sh {
 
 namespace {
@@ -13,7 +15,7 @@ constexpr float FLAT_COSINE = 0.99f;
 constexpr int OCTANTS = 8;
 
 uint8_t ToByte(float part) {
-    return static_cast<uint8_t>(Clamp01(part) * 255 + 0.5f);
+    return static_cast<uint8_t>(std::lround(Clamp01(part) * 255));
 }
 
 /// Where a hand that has made this share of a turn meets the side of a unit square.

@@ -4,9 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
-namespace sh {
-
-namespace tween {
+namespace sh::tween {
 
 namespace {
 
@@ -59,6 +57,4 @@ Tween AnchorMoveY(RectTransform& rect, float to, float duration) {
     return AnchorMoveAlong(rect, 1, to, duration);
 }
 
-} // namespace tween
-
-} // namespace sh
+} // namespace sh::tween

@@ -200,7 +200,7 @@ void TutorialStage::GotReward(RewardCase& rewardCase) {
 }
 
 Ref<AggressiveView> TutorialStage::Aggression() const {
-    const Ref<AggressiveView> view = _levelSystem->CurrentLevel()->GetAggressiveView();
+    Ref<AggressiveView> view = _levelSystem->CurrentLevel()->GetAggressiveView();
     view->Init();
     return view;
 }
@@ -229,7 +229,7 @@ Ref<AIUnit> TutorialStage::SpawnPrisonerInCell() {
     const Ref<BasePrisonCell> cell = _points->GetFirstPointByType(PointType::CellType1).As<BasePrisonCell>();
     if (!cell || !cell->IsBought() || !cell->HaveEmptyPlace())
         return nullptr;
-    const Ref<AIUnit> prisoner = _units->SpawnCellTutorialPrisoner(cell->GetNode(), *cell);
+    Ref<AIUnit> prisoner = _units->SpawnCellTutorialPrisoner(cell->GetNode(), *cell);
     if (prisoner)
         prisoner->TutorialMoveToCell(*cell);
     return prisoner;

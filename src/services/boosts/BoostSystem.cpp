@@ -115,7 +115,7 @@ float BoostSystem::GetBoostValue(Ref<Boost> boost) const {
 }
 
 Ref<Boost> BoostSystem::RunAdBoost(AdPlacement placement) {
-    const Ref<Boost> boost = GetAdBoost(placement);
+    Ref<Boost> boost = GetAdBoost(placement);
     if (boost) {
         boost->Play();
         BoostStateChangedEvent(*boost);

@@ -85,7 +85,7 @@ public:
 
     // In a cell.
     /// Nothing happens unless the point is a cell with a free seat.
-    void MoveToCell(BasePointView& cell);
+    void MoveToCell(BasePointView& point);
     /// Takes the seat, but neither moves there nor starts the stay.
     void TutorialMoveToCell(BasePrisonCell& cell);
     Ref<BasePrisonCell> CurrentCell() const { return _currentCell; }

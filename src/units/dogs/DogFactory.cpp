@@ -61,7 +61,7 @@ void DogFactory::OnDestroyLevel() {
 }
 
 Ref<AIDog> DogFactory::RemoveUnitFromOwner(BasePointView& point, DogType dogType, const IUnitOwner& owner) {
-    const Ref<AIDog> found =
+    Ref<AIDog> found =
         FirstOf(_dogs, [&](const Ref<AIDog>& dog) { return dog->Owner() == &owner && dog->GetDogType() == dogType; });
     if (found)
         found->MoveToCell(point);

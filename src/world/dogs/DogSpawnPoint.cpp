@@ -63,7 +63,7 @@ void DogSpawnPoint::SpawnTutorialDog() {
 
 Ref<AIDog> DogSpawnPoint::SpawnOn(PrisonerSeatsPoint& bench, DogType type) {
     const Ref<PrisonerSeatView> seat = bench.GetFreePoint();
-    const Ref<AIDog> dog = seat ? _dogFactory->SpawnDog(GetNode(), *seat, _zoneIndex, type) : nullptr;
+    Ref<AIDog> dog = seat ? _dogFactory->SpawnDog(GetNode(), *seat, _zoneIndex, type) : nullptr;
     if (dog) {
         seat->SetBusy();
         dog->SetOwner(&bench, false);

@@ -50,7 +50,8 @@ void RewardPoint::SetConfig(const BasePointConfig& config) {
 }
 
 void RewardPoint::CompleteBuy(bool byPlayer) {
-    BasePointView::CompleteBuy(byPlayer);
+    // Past BuyablePoint on purpose: a reward point finishes its purchase without the pad's effect.
+    BasePointView::CompleteBuy(byPlayer); // NOLINT(bugprone-parent-virtual-call)
     FinishPurchase(false);
     _rewardInteractive->SetActive(true);
     if (byPlayer)

@@ -87,7 +87,7 @@ void CashRegisterPoint::SetUpQueue() {
 
 void CashRegisterPoint::CreateTimers() {
     const auto loop = [this](GameParamType type, float period, void (CashRegisterPoint::*handler)()) {
-        const Ref<GameProgress> timer = _progresses->CreateProgress(this, type, period, true);
+        Ref<GameProgress> timer = _progresses->CreateProgress(this, type, period, true);
         timer->CompletedEvent.Add(this, handler);
         return timer;
     };

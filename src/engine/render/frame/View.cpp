@@ -57,7 +57,7 @@ View::View(const Camera& camera)
     : Eye(camera.Position()), Rotation(camera.GetNode().Rotation()), Background(camera.Background()),
       Haze(Vec2(1, 2.5f) * std::max(HAZE_DISTANCE, Eye.y * 4)), ViewProjection(camera.ViewProjection()) {
     const Mat4 rows = glm::transpose(ViewProjection);
-    for (int axis = 0; axis < 3; ++axis) {
+    for (size_t axis = 0; axis < 3; ++axis) {
         _planes[2 * axis] = rows[3] + rows[axis];
         _planes[2 * axis + 1] = rows[3] - rows[axis];
     }

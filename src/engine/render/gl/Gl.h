@@ -30,12 +30,14 @@ private:
     GLuint _id = 0;
 };
 
+// NOLINTBEGIN(bugprone-macro-parentheses): the name is pasted into names, which parentheses would break
 #define SH_GL_HANDLE(Name)                                                                                             \
     struct Name##Kind {                                                                                                \
         static void Create(GLuint* id) { glGen##Name##s(1, id); }                                                      \
         static void Destroy(const GLuint* id) { glDelete##Name##s(1, id); }                                            \
     };                                                                                                                 \
     using Name = Handle<Name##Kind>
+// NOLINTEND(bugprone-macro-parentheses)
 
 SH_GL_HANDLE(Buffer);
 SH_GL_HANDLE(Texture);

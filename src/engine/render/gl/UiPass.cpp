@@ -154,7 +154,7 @@ void UiPass::DescribeVertices() const {
     const auto add = [&](int count, GLenum type, size_t offset) {
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location++, count, type, type != GL_FLOAT, sizeof(UiVertex),
-                              reinterpret_cast<void*>(offset));
+                              reinterpret_cast<void*>(offset)); // NOLINT(performance-no-int-to-ptr): GL takes an offset
     };
     add(3, GL_FLOAT, offsetof(UiVertex, Position));
     add(2, GL_FLOAT, offsetof(UiVertex, Uv));
