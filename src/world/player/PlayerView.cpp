@@ -271,8 +271,7 @@ void PlayerView::RankChange(int level, bool playVFX) {
 }
 
 int PlayerView::RankLook(int rank) const {
-    return std::max(1, static_cast<int>(std::ranges::count_if(
-                           _visualByRanks, [rank](const ObjectsList& entry) { return entry.Level <= rank; })));
+    return std::max(1, CountIf(_visualByRanks, [rank](const ObjectsList& entry) { return entry.Level <= rank; }));
 }
 
 void PlayerView::ChangeSkin(int skinId, bool playVFX) {
