@@ -9,6 +9,7 @@
 #include "playtest/bot/Bot.h"
 #include "progression/upgrades/UpgradePointSystem.h"
 #include "units/StationTest.h"
+#include "units/StuckWatch.h"
 #include "units/buses/BusSystem.h"
 #include "units/buses/BusVisual.h"
 #include "units/buses/PrisonerBus.h"
@@ -245,40 +246,6 @@ TEST_F(PrisonTest, NothingOfADestroyedLevelIsKeptAndAngerStartsAgain) {
 /// Room 1 and its expansion: the stop, the benches, the cells and the expansion with its cells.
 const std::vector<int> WHOLE_PRISON{1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18};
 
-/// Fails for anybody but a cashier, a free worker or a waiting VIP who keeps his state and place for that long.
-class StuckWatch {
-public:
-    explicit StuckWatch(int patience) : _patience(patience) {}
-
-    void Look(Session& session, int second) {
-        for (const Ref<StationUnit>& unit : session.GetEngine().Root().GetComponentsInChildren<StationUnit>()) {
-            Sighting& last = _sightings[unit->UnitId()];
-            if (MayRest(*unit) || last.State != unit->StateName() ||
-                glm::distance(last.Position, unit->Position()) > 0.05f)
-                last = {unit->StateName(), unit->Position(), second};
-            ASSERT_LT(second - last.Since, _patience)
-                << NameOf(unit->GetUnitType()) << " " << NameOf(unit->Skin()) << " is stuck in " << last.State << " at "
-                << last.Position.x << ", " << last.Position.z << " since second " << last.Since;
-        }
-    }
-
-private:
-    struct Sighting {
-        std::string_view State;
-        Vec3 Position{0};
-        int Since = 0;
-    };
-
-    static bool MayRest(const StationUnit& unit) {
-        const auto* worker = dynamic_cast<const StaffUnit*>(&unit);
-        return unit.GetUnitType() == UnitType::AICashier || unit.GetUnitType() == UnitType::VIPPrisoner ||
-               (worker && worker->IsFree());
-    }
-
-    int _patience;
-    std::map<int, Sighting> _sightings;
-};
-
 TEST_F(PrisonTest, StaffedItIsPaidForHalfAnHourWhileThePlayerOnlyCalms) {
     constexpr int SECONDS = 30 * 60, STRETCH = 5 * 60, PATIENCE = 240;
     StoreStation(WHOLE_PRISON);
@@ -308,7 +275,7 @@ TEST_F(PrisonTest, StaffedItIsPaidForHalfAnHourWhileThePlayerOnlyCalms) {
             const int angry = Count(session.Get<UnitFactory>().GetAngryPrisoners());
             session.WaitUntil(1, [&] { return bot.Act(), false; });
             calmed += std::max(0, angry - Count(session.Get<UnitFactory>().GetAngryPrisoners()));
-            ASSERT_NO_FATAL_FAILURE(watch.Look(session, second));
+            ASSERT_NO_FATAL_FAILURE(watch.Look(session.GetEngine().Root(), second));
         }
         for (const int placeId : {0, 3})
             EXPECT_GT(payments[placeId], before.at(placeId)) << "register " << placeId << ", minutes " << stretch * 5;

@@ -1,6 +1,7 @@
 #include "engine/assets/Templates.h"
 #include "progression/upgrades/UpgradePointSystem.h"
 #include "units/StationTest.h"
+#include "units/StuckWatch.h"
 #include "units/customers/AIAssistant.h"
 #include "units/customers/AICustomer.h"
 #include "units/customers/AIFactory.h"
@@ -240,31 +241,7 @@ protected:
     /// A lone clerk keeps the drivers of five cars waiting for minutes.
     static int Patience() { return GetParam() == 1 ? 600 : 240; }
 
-    struct Sighting {
-        std::string_view State;
-        Vec3 Position{0};
-        int Since = 0;
-    };
-
-    static bool MayRest(const StationUnit& unit) {
-        const auto* worker = dynamic_cast<const StaffUnit*>(&unit);
-        return unit.GetUnitType() == UnitType::AICashier || unit.GetUnitType() == UnitType::VIPPrisoner ||
-               (worker && worker->IsFree());
-    }
-
-    void WatchForStuckUnits(int second) {
-        for (const Ref<StationUnit>& unit : Root().GetComponentsInChildren<StationUnit>()) {
-            Sighting& last = _sightings[unit->UnitId()];
-            if (MayRest(*unit) || last.State != unit->StateName() ||
-                glm::distance(last.Position, unit->Position()) > 0.05f)
-                last = {unit->StateName(), unit->Position(), second};
-            ASSERT_LT(second - last.Since, Patience())
-                << NameOf(unit->GetUnitType()) << " " << NameOf(unit->Skin()) << " is stuck in " << last.State << " at "
-                << last.Position.x << ", " << last.Position.z << " since second " << last.Since;
-        }
-    }
-
-    std::map<int, Sighting> _sightings;
+    StuckWatch _watch{Patience()};
 };
 
 INSTANTIATE_TEST_SUITE_P(LongPlay, LongPlayStation, testing::Values(1, 4),
@@ -286,7 +263,7 @@ TEST_P(LongPlayStation, NobodyIsStuckAndEveryRegisterIsPaid) {
         if (second % 10 == 0)
             for (const Ref<AIUnit>& unit : Factory().GetAngryPrisoners())
                 unit->CurrentCell()->CalmPrisoner();
-        ASSERT_NO_FATAL_FAILURE(WatchForStuckUnits(second));
+        ASSERT_NO_FATAL_FAILURE(_watch.Look(Root(), second));
         for (int placeId = 0; second == SECONDS - LAST_STRETCH && placeId <= 6; ++placeId)
             paidEarlier[placeId] = Payments(placeId);
     }

@@ -14,7 +14,7 @@ uniform mat4 projection;
 out float height;
 
 void main() {
-    vec3 world = vec4(position, 1.0) * SlotRows();
+    vec3 world = WorldPosition();
     height = world.y;
     gl_Position = projection * vec4(world, 1.0);
 })";

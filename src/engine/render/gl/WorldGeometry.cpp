@@ -40,6 +40,17 @@ vec4 SlotTexel(int index) {
 mat3x4 SlotRows() {
     return mat3x4(SlotTexel(0), SlotTexel(1), SlotTexel(2));
 }
+
+vec3 WorldPosition() {
+    return vec4(position, 1.0) * SlotRows();
+}
+
+// A slot may scale its model unevenly, so the normal is divided by each axis's scale before it is turned.
+vec3 WorldNormal() {
+    mat3 turn = mat3(SlotRows());
+    vec3 scales = turn[0] * turn[0] + turn[1] * turn[1] + turn[2] * turn[2];
+    return normalize(shading.xyz / max(scales, 1e-8) * turn + 1e-9);
+}
 )";
 
 WorldGeometry::WorldGeometry() {

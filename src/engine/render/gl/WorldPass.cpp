@@ -30,11 +30,8 @@ out vec4 sunPlace;
 out vec4 contact;
 
 void main() {
-    mat3x4 rows = SlotRows();
-    vec3 world = vec4(position, 1.0) * rows;
-    mat3 turn = mat3(rows);
-    vec3 scales = turn[0] * turn[0] + turn[1] * turn[1] + turn[2] * turn[2];
-    vec3 normal = normalize(shading.xyz / max(scales, 1e-8) * turn + 1e-9);
+    vec3 world = WorldPosition();
+    vec3 normal = WorldNormal();
     vec4 paint = color * SlotTexel(3);
     float lit = 1.0 - shading.w;
 
@@ -108,11 +105,8 @@ uniform vec3 eye;
 out mediump vec4 shown;
 
 void main() {
-    mat3x4 rows = SlotRows();
-    vec3 world = vec4(position, 1.0) * rows;
-    mat3 turn = mat3(rows);
-    vec3 scales = turn[0] * turn[0] + turn[1] * turn[1] + turn[2] * turn[2];
-    vec3 normal = normalize(shading.xyz / max(scales, 1e-8) * turn + 1e-9);
+    vec3 world = WorldPosition();
+    vec3 normal = WorldNormal();
     vec3 toEye = normalize(eye - world);
     float rim = pow(1.0 - clamp(dot(normal, toEye), 0.0, 1.0), 2.0);
     vec3 paint = (color * SlotTexel(3)).rgb;
