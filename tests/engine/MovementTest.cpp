@@ -1,6 +1,7 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/Navigation.h"
 #include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Time.h"
 #include "support/EngineTest.h"
 
@@ -106,6 +107,24 @@ TEST_F(MovementTest, TriggersTellBothSidesAndForgetWhatIsSwitchedOff) {
     Step(2);
     EXPECT_EQ(pad.GetComponent<TriggerLog>()->Heard, "+.+.-");
     EXPECT_EQ(player.GetComponent<TriggerLog>()->Heard, "+.+.-");
+}
+
+// Physics looks again only at colliders whose nodes have moved since: a move that comes through an ancestor, one
+// made while the collider's node had not been looked at since the last, and a change of size must all be seen.
+TEST_F(MovementTest, TriggersSeeMovesThroughAncestorsAndChangesOfSize) {
+    Node& pad = Build(R"({"position": [2, 0, 0], "TriggerLog": {}, "BoxCollider": {"isTrigger": true}})");
+    Node& carrier = Build(R"({"children": [{"layer": 8, "TriggerLog": {}, "CapsuleCollider": {"radius": 0.1}}]})");
+    Step();
+    carrier.SetPosition({1, 0, 0});
+    ASSERT_EQ(carrier.Position(), Vec3(1, 0, 0));
+    carrier.SetPosition({2, 0, 0});
+    Step(2);
+    carrier.SetPosition({2.4f, 0, 0});
+    Step();
+    pad.GetComponent<BoxCollider>()->SetSize(Vec3(0.4f));
+    Step();
+    EXPECT_EQ(pad.GetComponent<TriggerLog>()->Heard, "+..-");
+    EXPECT_EQ(carrier.Child(0).GetComponent<TriggerLog>()->Heard, "+..-");
 }
 
 } // namespace

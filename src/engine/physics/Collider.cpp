@@ -21,6 +21,16 @@ void Collider::OnDisable() {
     _physics->Remove(*this);
 }
 
+void Collider::OnTransformChanged() {
+    if (_serial != 0)
+        _physics->MarkChanged(*this);
+}
+
+void Collider::OnShapeChanged() {
+    _measuredVersion = 0;
+    OnTransformChanged();
+}
+
 const Footprint& Collider::GetFootprint() const {
     const Node& node = GetNode();
     if (std::exchange(_measuredVersion, node.TransformVersion()) == node.TransformVersion())

@@ -27,10 +27,11 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnTransformChanged() override;
 
     /// Sets the size, and the height about zero, for the node's scale in the world.
     virtual void Measure(Footprint& footprint, Vec3 scale) const = 0;
-    void OnShapeChanged() { _measuredVersion = 0; }
+    void OnShapeChanged();
 
 private:
     friend class Physics;
@@ -41,6 +42,9 @@ private:
     Inject<Physics> _physics{this};
     mutable Footprint _footprint;
     mutable uint32_t _measuredVersion = 0;
+    /// Its place among the physics' walls or sensors while it runs, 0 otherwise.
+    uint64_t _serial = 0;
+    bool _isWallEntry = false;
 };
 
 /// It turns with its node about the vertical axis only.

@@ -37,20 +37,37 @@ void Physics::Step(float deltaTime) {
 
 void Physics::Add(Collider& collider) {
     const Footprint& footprint = collider.GetFootprint();
-    (collider.IsWall() ? _walls : _sensors).push_back({footprint.Bounds(), &collider, ++_lastSerial, footprint});
-    _wallsVersion += collider.IsWall();
+    collider._serial = ++_lastSerial;
+    collider._isWallEntry = collider.IsWall();
+    (collider._isWallEntry ? _walls : _sensors).push_back({footprint.Bounds(), &collider, _lastSerial, footprint});
+    _wallsVersion += collider._isWallEntry;
 }
 
 void Physics::Remove(Collider& collider) {
-    const auto isThis = [&](const Entry& entry) { return entry.Shape == &collider; };
-    if (const Entry* sensor = FindIf(_sensors, isThis))
-        _removedWhileReporting.push_back(sensor->Serial);
-    _wallsVersion += static_cast<uint32_t>(std::erase_if(_walls, isThis));
+    const uint64_t serial = std::exchange(collider._serial, 0);
+    const auto isThis = [&](const Entry& entry) { return entry.Serial == serial; };
+    if (collider._isWallEntry) {
+        _wallsVersion += static_cast<uint32_t>(std::erase_if(_walls, isThis));
+        return;
+    }
+    _removedWhileReporting.push_back(serial);
     std::erase_if(_sensors, isThis);
     std::erase_if(_pairs, [&](const Pair& pair) { return pair.First == &collider || pair.Second == &collider; });
 }
 
+// Only what the collider tells of is looked at again: most of the station stands still, and reading every node
+// each step would cost more than all the rest of the physics.
+void Physics::MarkChanged(const Collider& collider) {
+    std::vector<Entry>& entries = collider._isWallEntry ? _walls : _sensors;
+    const auto entry = std::lower_bound(entries.begin(), entries.end(), collider._serial,
+                                        [](const Entry& other, uint64_t serial) { return other.Serial < serial; });
+    if (entry != entries.end() && entry->Serial == collider._serial)
+        entry->MayHaveChanged = true;
+}
+
 bool Physics::Refresh(Entry& entry) {
+    if (!std::exchange(entry.MayHaveChanged, false))
+        return false;
     const Footprint& footprint = entry.Shape->GetFootprint();
     if (footprint == entry.Seen)
         return false;
@@ -135,15 +152,18 @@ std::vector<Physics::Pair> Physics::FindPairs() {
             pairs.push_back(mover.Serial < other.Serial ? Pair{mover.Serial, other.Serial, mover.Shape, other.Shape}
                                                         : Pair{other.Serial, mover.Serial, other.Shape, mover.Shape});
     };
-    // A sweep along x: a mover meets only the narrow colliders that start less than a narrow width to its left and
-    // before its right edge. The few wide ones, rooms and pads, are tried one by one.
+    // A sweep along x: a mover meets only the narrow colliders that start less than the widest of them to its left
+    // and before its right edge. The few wide ones, rooms and pads, are tried one by one.
     _narrow.clear();
     _wide.clear();
+    float widest = 0;
     for (const Entry& sensor : _sensors) {
-        if (!(sensor.Bounds.Max.x - sensor.Bounds.Min.x <= NARROW_WIDTH))
+        if (const float width = sensor.Bounds.Max.x - sensor.Bounds.Min.x; !(width <= NARROW_WIDTH)) {
             _wide.push_back(&sensor);
-        else
+        } else {
             _narrow.push_back({sensor.Bounds.Min.x, &sensor});
+            widest = std::max(widest, width);
+        }
     }
     std::sort(_narrow.begin(), _narrow.end(), [](const Edge& a, const Edge& b) { return a.Left < b.Left; });
     for (const Entry& mover : _sensors) {
@@ -151,7 +171,7 @@ std::vector<Physics::Pair> Physics::FindPairs() {
             continue;
         for (const Entry* other : _wide)
             test(mover, *other);
-        const auto first = std::lower_bound(_narrow.begin(), _narrow.end(), mover.Bounds.Min.x - NARROW_WIDTH,
+        const auto first = std::lower_bound(_narrow.begin(), _narrow.end(), mover.Bounds.Min.x - widest,
                                             [](const Edge& edge, float left) { return edge.Left < left; });
         for (auto other = first; other != _narrow.end() && other->Left <= mover.Bounds.Max.x; ++other)
             test(mover, *other->Sensor);

@@ -28,12 +28,14 @@ private:
     friend class Body;
     friend class Collider;
 
-    /// A running collider, as it was at the last step.
+    /// A running collider, as it was at the last step. The lists of them stay in the order of their serials.
     struct Entry {
         Rect Bounds;
         Collider* Shape = nullptr;
         uint64_t Serial = 0;
         Footprint Seen;
+        /// Its node may have moved, or its shape changed, since it was last looked at.
+        bool MayHaveChanged = false;
         bool Moved = false;
         bool IsNew = true;
     };
@@ -52,6 +54,8 @@ private:
 
     void Add(Collider& collider);
     void Remove(Collider& collider);
+    void MarkChanged(const Collider& collider);
+    /// Whether the collider's footprint differs from the one seen before.
     static bool Refresh(Entry& entry);
     void RefreshWalls();
 

@@ -33,6 +33,10 @@ public:
     /// The pointer went down on a collider of this node.
     virtual void OnPointerDown() {}
 
+    /// The node's place in the world may have changed: it or an ancestor moved, turned or was scaled or re-parented.
+    /// Called once until something reads the node's world transform again, so it should only take note.
+    virtual void OnTransformChanged() {}
+
 protected:
     /// Once, when the whole template has been read, whether or not the node is active.
     virtual void Construct() {}

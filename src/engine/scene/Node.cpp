@@ -262,10 +262,12 @@ Mat4 Node::WorldMatrix() const {
     return matrix;
 }
 
-// Everything below a stale node is stale too, so the walk stops at the first one.
+// Everything below a stale node is stale too, and its components have heard so: the walk stops at the first one.
 void Node::MarkMoved() {
     if (std::exchange(_worldIsStale, true))
         return;
+    for (const auto& component : _components)
+        component->OnTransformChanged();
     for (const auto& child : _children)
         child->MarkMoved();
 }
