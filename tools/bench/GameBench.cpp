@@ -1,5 +1,7 @@
 // The real game, on level 1 fully built and staffed.
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include <benchmark/benchmark.h>
@@ -18,18 +20,33 @@ namespace {
 
 constexpr double A_WHOLE_LEVEL = 4 * 3600;
 
-/// The store of a game in which the bot has bought every pad and every upgrade. Playing it takes a few seconds.
+void Finish(HeadlessPlatform& platform) {
+    Log::PrintLevel = LogLevel::Error;
+    Session session(platform);
+    Bot bot(session);
+    bot.StayOnThisLevel();
+    if (!bot.PlayUntil(A_WHOLE_LEVEL, GoalNamed(session, "bought")))
+        throw std::runtime_error("The bot did not finish the level");
+    bot.Play(3600);
+}
+
+/// The store of a game in which the bot has bought every pad and every upgrade. Playing it takes most of a minute;
+/// SH_BENCH_STATION=folder keeps it there for the next runs, which then only copy it into memory.
 HeadlessPlatform& FinishedStation() {
     static HeadlessPlatform platform;
-    if (!platform.Store->Has("snapshot")) {
-        Log::PrintLevel = LogLevel::Error;
-        Session session(platform);
-        Bot bot(session);
-        bot.StayOnThisLevel();
-        if (!bot.PlayUntil(A_WHOLE_LEVEL, GoalNamed(session, "bought")))
-            throw std::runtime_error("The bot did not finish the level");
-        bot.Play(3600);
+    if (platform.Store->Has("snapshot"))
+        return platform;
+    const char* folder = std::getenv("SH_BENCH_STATION");
+    if (!folder) {
+        Finish(platform);
+        return platform;
     }
+    HeadlessPlatform kept(folder);
+    if (!kept.Store->Has("snapshot"))
+        Finish(kept);
+    for (const auto& file : std::filesystem::directory_iterator(folder))
+        if (const std::string key = file.path().filename().string(); kept.Store->Has(key))
+            platform.Store->Set(key, *kept.Store->Get(key));
     return platform;
 }
 
