@@ -36,6 +36,8 @@ Vec3 WallSlot(const CollectableItem& item, const ItemList& held, const IStorage&
     const int index = Count(held) - (Contains(held, &item) ? 1 : 0);
     const int rows = holder.Rows();
     const int columns = holder.Columns();
+    if (rows < 1 || columns < 1)
+        return Vec3(0);
     const ItemConfig& config = item.GetItemConfig();
     return Vec3(index % rows, index / (rows * columns), index / rows % columns) *
            Vec3(-config.PositionStep, item.YScale(), -config.PositionStepX);

@@ -10,7 +10,7 @@ namespace sh {
 Vec3 TowerSlot(const CollectableItem& item, const ItemList& held);
 /// A flat grid round the origin; the origin itself once that is full.
 Vec3 CenterSlot(const CollectableItem& item, const ItemList& held, const IStorage& holder);
-/// Along -X, then along -Z, then up.
+/// Along -X, then along -Z, then up; the origin for a holder without rows or columns.
 Vec3 WallSlot(const CollectableItem& item, const ItemList& held, const IStorage& holder);
 
 Vec3 SlotAbove(const CollectableItem& below, const CollectableItem& item);
