@@ -107,7 +107,8 @@ void UiPainter::Draw(const UiQuad& quad) {
 
 void UiPainter::DrawSector(const UiQuad& quad, float share) {
     const float step = 1.0f / OCTANTS;
-    for (float turn = 0; turn < share; turn += step) {
+    for (int octant = 0; static_cast<float>(octant) * step < share; ++octant) {
+        const float turn = static_cast<float>(octant) * step;
         const Vec2 end = RimOfSquare(std::min(turn + step, share));
         for (const Vec2& corner : {Vec2(0.5f), RimOfSquare(turn), end, end})
             AddVertex(quad, corner);

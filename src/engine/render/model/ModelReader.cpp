@@ -210,9 +210,11 @@ void ApplyRepeats(Parts& parts, Fields& fields) {
     fields("repeat", json);
     for (const Repeat& repeat : FromJson<std::vector<Repeat>>(json.IsArray() ? json : Json::Array({json}))) {
         const size_t originals = parts.size();
-        for (float i = 1; i < repeat.Count; ++i)
+        for (int i = 1; i < repeat.Count; ++i) {
+            const float times = static_cast<float>(i);
             AddCopies(parts, originals,
-                      glm::translate(Mat4(1), repeat.Step * i) * glm::mat4_cast(Euler(0, repeat.Turn * i, 0)));
+                      glm::translate(Mat4(1), repeat.Step * times) * glm::mat4_cast(Euler(0, repeat.Turn * times, 0)));
+        }
     }
 }
 
