@@ -12,7 +12,8 @@ constexpr int TEXELS_PER_SLOT = sizeof(Slot) / sizeof(Vec4);
 constexpr int SLOTS_PER_ROW = 256;
 
 const void* Offset(size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    // GL takes an offset into the bound buffer in place of a pointer.
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
 }
 
 void DescribeVertices() {
@@ -97,7 +98,7 @@ void WorldGeometry::UploadSlots(const std::vector<Slot>& slots) {
     const auto send = [&](int row, int width, int height) {
         if (width * height > 0)
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, width * TEXELS_PER_SLOT, height, GL_RGBA, GL_FLOAT,
-                            &slots[row * SLOTS_PER_ROW]);
+                            &slots[static_cast<size_t>(row) * SLOTS_PER_ROW]);
     };
     send(0, SLOTS_PER_ROW, fullRows);
     send(fullRows, rest, 1);
