@@ -42,7 +42,7 @@ ObjectLevelSearchSystem::Targets ObjectLevelSearchSystem::FindAll(const Query& q
 }
 
 Ref<SearchedTarget> ObjectLevelSearchSystem::Switch(const Query& query, bool active) {
-    const Ref<SearchedTarget> target = Find(query);
+    Ref<SearchedTarget> target = Find(query);
     if (target)
         target->SetActive(active);
     return target;

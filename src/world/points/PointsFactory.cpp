@@ -123,7 +123,7 @@ Ref<BaseGeneratorView> PointsFactory::GetNearestGeneratorByType(Vec3 position, G
     const auto supplies = [&](const BaseGeneratorView& point) {
         return point.SpawnItemType() == type && point.IsRunning();
     };
-    const auto generator = Nearest(GetPointsTypeOf<BaseGeneratorView>(PointType::BaseGenerator), position, supplies);
+    auto generator = Nearest(GetPointsTypeOf<BaseGeneratorView>(PointType::BaseGenerator), position, supplies);
     if (!generator)
         Log::Error("Can`t find generator");
     return generator;
