@@ -63,13 +63,13 @@ private:
     };
 
     void MeasureGroundSpeed(float deltaTime);
-    void ChooseState(int layer);
-    bool ForcedStateIsOver(int layer, int picked);
+    void ChooseState(int index);
+    bool ForcedStateIsOver(int index, int picked);
     template <class Predicate>
     void ForceFirst(Predicate matches);
-    void Enter(int layer, int state);
-    void Advance(int layer, float deltaTime, std::vector<std::string_view>& events);
-    void Blend(int layer, std::vector<JointPose>& pose) const;
+    void Enter(int index, int state);
+    void Advance(int index, float deltaTime, std::vector<std::string_view>& events);
+    void Blend(int index, std::vector<JointPose>& pose) const;
 
     const AnimatorController* _controller = nullptr;
     std::vector<float> _values;

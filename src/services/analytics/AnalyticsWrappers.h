@@ -30,7 +30,7 @@ class EventAnalyticsWrapper : public IAnalyticsWrapper {
 public:
     explicit EventAnalyticsWrapper(IAnalytics& service) : _service(service) {}
 
-    void SendEvent(GameEvents eventType, const Arguments& parameters) override;
+    void SendEvent(GameEvents eventType, const Arguments& args) override;
 
 private:
     void Send(std::string_view name, std::vector<Json::Member> parameters);
