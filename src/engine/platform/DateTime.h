@@ -30,7 +30,8 @@ public:
 
     /// In seconds.
     double operator-(DateTime earlier) const { return _seconds - earlier._seconds; }
-    auto operator<=>(const DateTime&) const = default;
+    // clang-tidy 14 takes the 0 that an ordering is compared with for a null pointer.
+    auto operator<=>(const DateTime&) const = default; // NOLINT(modernize-use-nullptr)
 
     /// "12/31/2026 23:59:59"
     std::string ToString() const;
