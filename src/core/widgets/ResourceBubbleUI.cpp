@@ -38,7 +38,7 @@ void ResourceBubbleUI::Fly(Vec2 to, float duration, float delay, Ease ease, Acti
                  .SetDelay(delay)
                  .SetEase(ease)
                  .SetClock(TweenClock::Manual)
-                 .OnComplete(then);
+                 .OnComplete(std::move(then));
 }
 
 void ResourceBubbleUI::FlyToTarget() {

@@ -15,14 +15,14 @@ public:
     virtual ~IAnalyticsWrapper() = default;
 
     /// A wrapper that loading should wait for calls back when it is ready.
-    virtual void Init(Action /*onInitialized*/) {}
+    virtual void Init(const Action& /*onInitialized*/) {}
     virtual void SendEvent(GameEvents /*eventType*/, const Arguments& /*parameters*/) {}
 };
 
 /// Sends nothing, and is ready at once.
 class StartupAnalyticsWrapper : public IAnalyticsWrapper {
 public:
-    void Init(Action onInitialized) override { onInitialized(); }
+    void Init(const Action& onInitialized) override { onInitialized(); }
 };
 
 /// Reports play time, purchases, the tutorial and the flow of money.

@@ -127,7 +127,7 @@ void CollectableItem::MoveJumpTo(Vec3 position, float delay) {
                   {this, &CollectableItem::Settle});
 }
 
-void CollectableItem::StartSequence(Tween sequence, Action onEnd) {
+void CollectableItem::StartSequence(const Tween& sequence, Action onEnd) {
     _sequence.Kill();
     _sequence = sequence.OnComplete(std::move(onEnd));
 }

@@ -84,7 +84,7 @@ public:
 
 private:
     void ShowLook();
-    void StartSequence(Tween sequence, Action onEnd);
+    void StartSequence(const Tween& sequence, Action onEnd);
     void Land();
     void Settle();
     void FinishMove();

@@ -137,7 +137,7 @@ bool TutorialScript::IsHired(GameParamType staff) const {
 
 void TutorialScript::PointAtPurchaseButton(Ref<BaseButton> button, std::function<ArrowAim()> pad, int price) {
     Guide().PointFinger([this, button, price] { return CanAfford(price) ? Ref<Node>(&button->GetNode()) : nullptr; });
-    Guide().PointArrows([this, button, pad, price] {
+    Guide().PointArrows([this, button, pad = std::move(pad), price] {
         return button->GetNode().ActiveInHierarchy() || !CanAfford(price) ? ArrowAim{} : pad();
     });
 }
