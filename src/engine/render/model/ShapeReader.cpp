@@ -121,7 +121,7 @@ Parts Star(const Json& json, Fields& fields) {
     const auto radii = ReadSize<Vec2>(json);
     const int points = WithSides({.Sides = 5}, fields).Sides;
     std::vector<Vec2> outline;
-    outline.reserve(static_cast<size_t>(2 * points));
+    outline.reserve(2 * static_cast<size_t>(points));
     for (int i = 0; i < 2 * points; ++i)
         outline.push_back(Vec2(std::sin(i * PI / points), std::cos(i * PI / points)) * radii[i % 2]);
     return {{.Shape = Extruded(outline, fields), .Transform = UPRIGHT}};
