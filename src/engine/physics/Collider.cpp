@@ -15,10 +15,12 @@ void Collider::Describe(Fields& fields) {
 
 void Collider::OnEnable() {
     _physics->Add(*this);
+    ListenToTransform(true);
 }
 
 void Collider::OnDisable() {
     _physics->Remove(*this);
+    ListenToTransform(false);
 }
 
 void Collider::OnTransformChanged() {

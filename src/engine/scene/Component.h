@@ -33,10 +33,6 @@ public:
     /// The pointer went down on a collider of this node.
     virtual void OnPointerDown() {}
 
-    /// The node's place in the world may have changed: it or an ancestor moved, turned or was scaled or re-parented.
-    /// Called once until something reads the node's world transform again, so it should only take note.
-    virtual void OnTransformChanged() {}
-
 protected:
     /// Once, when the whole template has been read, whether or not the node is active.
     virtual void Construct() {}
@@ -48,6 +44,11 @@ protected:
     virtual void OnDisable() {}
     /// Handles into the subtree that is being destroyed are still valid here.
     virtual void OnDestroy() {}
+    /// The node's place in the world may have changed: it or an ancestor moved, turned or was scaled or re-parented.
+    /// Called once until something reads the node's world transform again, so it should only take note. Only
+    /// while the component listens: most nodes move without anyone caring, and telling every component would cost.
+    virtual void OnTransformChanged() {}
+    void ListenToTransform(bool listen) { _node->_transformListeners += listen ? 1 : -1; }
 
 private:
     friend class Node;

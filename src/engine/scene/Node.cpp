@@ -266,8 +266,9 @@ Mat4 Node::WorldMatrix() const {
 void Node::MarkMoved() {
     if (std::exchange(_worldIsStale, true))
         return;
-    for (const auto& component : _components)
-        component->OnTransformChanged();
+    if (_transformListeners > 0)
+        for (const auto& component : _components)
+            component->OnTransformChanged();
     for (const auto& child : _children)
         child->MarkMoved();
 }

@@ -130,6 +130,7 @@ public:
     }
 
 private:
+    friend class Component;
     friend class Scene;
     friend class Templates;
 
@@ -168,6 +169,8 @@ private:
     mutable Pose _world;
     mutable uint32_t _transformVersion = 0;
     mutable bool _worldIsStale = true;
+    /// How many of its components want OnTransformChanged.
+    int16_t _transformListeners = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _destroying = false;
