@@ -27,6 +27,15 @@ void ForComponentsOf(const Collider& collider, Visit visit) {
             Guarded([&] { visit(*components[i]); });
 }
 
+void Tell(const Collider& listener, TriggerMessage message, Collider& other) {
+    if (!listener.GetNode().HearsTrigger(message))
+        return;
+    ForComponentsOf(listener, [&](Component& component) {
+        if (component.Hears(message))
+            component.Hear(message, other);
+    });
+}
+
 } // namespace
 
 void Physics::Step(float deltaTime) {
@@ -196,18 +205,18 @@ void Physics::ReportTriggers() {
         if (next < now.size() && !(pair < now[next]))
             goesOn[next] = true;
         else
-            Send(pair, &Component::OnTriggerExit);
+            Send(pair, TriggerMessage::Exit);
     }
     for (size_t i = 0; i < now.size(); ++i)
-        Send(now[i], goesOn[i] ? &Component::OnTriggerStay : &Component::OnTriggerEnter);
+        Send(now[i], goesOn[i] ? TriggerMessage::Stay : TriggerMessage::Enter);
 }
 
-void Physics::Send(const Pair& pair, void (Component::*message)(Collider&)) const {
+void Physics::Send(const Pair& pair, TriggerMessage message) const {
     if (Contains(_removedWhileReporting, pair.FirstSerial) || Contains(_removedWhileReporting, pair.SecondSerial))
         return;
-    ForComponentsOf(*pair.First, [&](Component& component) { (component.*message)(*pair.Second); });
+    Tell(*pair.First, message, *pair.Second);
     if (pair.First->IsAlive())
-        ForComponentsOf(*pair.Second, [&](Component& component) { (component.*message)(*pair.First); });
+        Tell(*pair.Second, message, *pair.First);
 }
 
 // Queries

@@ -72,7 +72,7 @@ private:
 
     std::vector<Pair> FindPairs();
     void ReportTriggers();
-    void Send(const Pair& pair, void (Component::*message)(Collider&)) const;
+    void Send(const Pair& pair, TriggerMessage message) const;
 
     Roster<Body> _bodies;
     std::vector<Entry> _walls;

@@ -51,6 +51,17 @@ void Component::RunDestroy() {
         Guarded([this] { OnDestroy(); });
 }
 
+void Component::Hear(TriggerMessage message, Collider& other) {
+    switch (message) {
+    case TriggerMessage::Enter:
+        return OnTriggerEnter(other);
+    case TriggerMessage::Stay:
+        return OnTriggerStay(other);
+    case TriggerMessage::Exit:
+        return OnTriggerExit(other);
+    }
+}
+
 void ComponentCatalogue::Add(std::string_view name, std::unique_ptr<Component> (*create)()) {
     CatalogueEntries().emplace(name, create);
 }

@@ -30,6 +30,22 @@ public:
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerStay(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
+    /// Whether its class overrides the handler: physics sends a message only where someone hears it.
+    bool Hears(TriggerMessage message) const { return (_heardTriggers & static_cast<uint8_t>(message)) != 0; }
+    void Hear(TriggerMessage message, Collider& other);
+
+    /// Every component is made here, so that it knows what it hears.
+    template <class T>
+    static std::unique_ptr<T> Make() {
+        using Handler = void (Component::*)(Collider&);
+        auto component = std::make_unique<T>();
+        const auto overrides = [](auto handler) { return !std::is_same_v<decltype(handler), Handler>; };
+        component->_heardTriggers =
+            static_cast<uint8_t>((overrides(&T::OnTriggerEnter) ? static_cast<int>(TriggerMessage::Enter) : 0) |
+                                 (overrides(&T::OnTriggerStay) ? static_cast<int>(TriggerMessage::Stay) : 0) |
+                                 (overrides(&T::OnTriggerExit) ? static_cast<int>(TriggerMessage::Exit) : 0));
+        return component;
+    }
     /// The pointer went down on a collider of this node.
     virtual void OnPointerDown() {}
 
@@ -67,6 +83,7 @@ private:
     bool _running = false;
     bool _started = false;
     bool _destroyed = false;
+    uint8_t _heardTriggers = 0;
 };
 
 /// For a component that the engine itself calls each frame while it is running, whatever the game's state.
@@ -92,7 +109,7 @@ class ComponentCatalogue {
 public:
     template <class T>
     static bool Add() {
-        Add(TypeName<T>(), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); });
+        Add(TypeName<T>(), []() -> std::unique_ptr<Component> { return Component::Make<T>(); });
         return true;
     }
 

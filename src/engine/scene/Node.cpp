@@ -211,6 +211,7 @@ std::vector<Component*> Node::CollectComponents(Inactive inactive) const {
 Component& Node::AttachComponent(std::unique_ptr<Component> component) {
     component->_scene = _scene;
     component->_node = this;
+    _heardTriggers |= component->_heardTriggers;
     return *_components.emplace_back(std::move(component));
 }
 

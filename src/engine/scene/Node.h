@@ -18,6 +18,9 @@ enum class Inactive { Skip, Include };
 /// What stays the same when a node changes parent.
 enum class Keep { World, Local };
 
+/// What physics tells the components of a node whose collider meets another. As bits, for the classes that hear it.
+enum class TriggerMessage : uint8_t { Enter = 1, Stay = 2, Exit = 4 };
+
 /// A scene object: a name, a transform, components and ordered children.
 class Node final : public SceneMember {
 public:
@@ -86,13 +89,15 @@ public:
 
     template <class T>
     T& AddComponent() {
-        auto component = std::make_unique<T>();
+        auto component = T::template Make<T>();
         T& added = *component;
         Launch(AttachComponent(std::move(component)));
         return added;
     }
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    /// Whether any of its components hears the message.
+    bool HearsTrigger(TriggerMessage message) const { return (_heardTriggers & static_cast<uint8_t>(message)) != 0; }
 
     /// T may be a base class or an interface.
     template <class T>
@@ -171,6 +176,7 @@ private:
     mutable bool _worldIsStale = true;
     /// How many of its components want OnTransformChanged.
     int16_t _transformListeners = 0;
+    uint8_t _heardTriggers = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _destroying = false;
