@@ -50,6 +50,7 @@ void Physics::Add(Collider& collider) {
     collider._isWallEntry = collider.IsWall();
     (collider._isWallEntry ? _walls : _sensors).push_back({footprint.Bounds(), &collider, _lastSerial, footprint});
     _wallsVersion += collider._isWallEntry;
+    _sensorsChanged |= !collider._isWallEntry;
 }
 
 void Physics::Remove(Collider& collider) {
@@ -61,6 +62,7 @@ void Physics::Remove(Collider& collider) {
     }
     _removedWhileReporting.push_back(serial);
     std::erase_if(_sensors, isThis);
+    _sensorsChanged = true;
     std::erase_if(_pairs, [&](const Pair& pair) { return pair.First == &collider || pair.Second == &collider; });
 }
 
@@ -163,32 +165,58 @@ std::vector<Physics::Pair> Physics::FindPairs() {
     };
     // A sweep along x: a mover meets only the narrow colliders that start less than the widest of them to its left
     // and before its right edge. The few wide ones, rooms and pads, are tried one by one.
-    _narrow.clear();
-    _wide.clear();
-    float widest = 0;
-    for (const Entry& sensor : _sensors) {
-        if (const float width = sensor.Bounds.Max.x - sensor.Bounds.Min.x; !(width <= NARROW_WIDTH)) {
-            _wide.push_back(&sensor);
-        } else {
-            _narrow.push_back({sensor.Bounds.Min.x, &sensor});
-            widest = std::max(widest, width);
-        }
-    }
-    std::sort(_narrow.begin(), _narrow.end(), [](const Edge& a, const Edge& b) { return a.Left < b.Left; });
+    SortEdges();
     for (const Entry& mover : _sensors) {
         if (!mover.Moved)
             continue;
-        for (const Entry* other : _wide)
-            test(mover, *other);
-        const auto first = std::lower_bound(_narrow.begin(), _narrow.end(), mover.Bounds.Min.x - widest,
+        for (const uint32_t other : _wide)
+            test(mover, _sensors[other]);
+        const auto first = std::lower_bound(_narrow.begin(), _narrow.end(), mover.Bounds.Min.x - _widest,
                                             [](const Edge& edge, float left) { return edge.Left < left; });
         for (auto other = first; other != _narrow.end() && other->Left <= mover.Bounds.Max.x; ++other)
-            test(mover, *other->Sensor);
+            test(mover, _sensors[other->Sensor]);
     }
     // The kept pairs are in order already.
     std::sort(pairs.begin() + static_cast<std::ptrdiff_t>(kept), pairs.end());
     std::inplace_merge(pairs.begin(), pairs.begin() + static_cast<std::ptrdiff_t>(kept), pairs.end());
     return pairs;
+}
+
+// From one step to the next few sensors move, and little, so an insertion sort puts the edges back in order in about
+// one pass. A sensor that comes or goes, or grows wide or narrow, starts the lists afresh.
+void Physics::SortEdges() {
+    const auto isNarrow = [](const Rect& bounds) { return bounds.Max.x - bounds.Min.x <= NARROW_WIDTH; };
+    bool afresh = std::exchange(_sensorsChanged, false);
+    for (const uint32_t sensor : _wide)
+        afresh |= isNarrow(_sensors[sensor].Bounds);
+    _widest = 0;
+    for (Edge& edge : _narrow) {
+        const Rect& bounds = _sensors[edge.Sensor].Bounds;
+        afresh |= !isNarrow(bounds);
+        edge.Left = bounds.Min.x;
+        _widest = std::max(_widest, bounds.Max.x - bounds.Min.x);
+    }
+    if (afresh) {
+        _narrow.clear();
+        _wide.clear();
+        _widest = 0;
+        for (uint32_t i = 0; i < _sensors.size(); ++i) {
+            const Rect& bounds = _sensors[i].Bounds;
+            if (!isNarrow(bounds)) {
+                _wide.push_back(i);
+            } else {
+                _narrow.push_back({bounds.Min.x, i});
+                _widest = std::max(_widest, bounds.Max.x - bounds.Min.x);
+            }
+        }
+    }
+    for (size_t i = 1; i < _narrow.size(); ++i) {
+        const Edge edge = _narrow[i];
+        size_t place = i;
+        for (; place > 0 && _narrow[place - 1].Left > edge.Left; --place)
+            _narrow[place] = _narrow[place - 1];
+        _narrow[place] = edge;
+    }
 }
 
 // Exits come first, so that stepping from one pad onto the next leaves the player on the next.

@@ -65,11 +65,12 @@ private:
     /// A sensor's left edge, to sweep along.
     struct Edge {
         float Left;
-        const Entry* Sensor;
+        uint32_t Sensor;
     };
     /// Wider than this, a sensor is tried against every mover.
     static constexpr float NARROW_WIDTH = 4;
 
+    void SortEdges();
     std::vector<Pair> FindPairs();
     void ReportTriggers();
     void Send(const Pair& pair, TriggerMessage message) const;
@@ -78,9 +79,11 @@ private:
     std::vector<Entry> _walls;
     std::vector<Entry> _sensors;
     std::vector<Pair> _pairs;
-    // Kept from step to step only so as not to allocate them again.
+    /// The narrow sensors in the order of their left edges, and the others, by their places among the sensors.
     std::vector<Edge> _narrow;
-    std::vector<const Entry*> _wide;
+    std::vector<uint32_t> _wide;
+    float _widest = 0;
+    bool _sensorsChanged = true;
     std::vector<uint64_t> _removedWhileReporting;
     uint64_t _lastSerial = 0;
     uint32_t _wallsVersion = 0;
