@@ -45,6 +45,8 @@ private:
     /// Its place among the physics' walls or sensors while it runs, 0 otherwise.
     uint64_t _serial = 0;
     bool _isWallEntry = false;
+    /// It is on the physics' list of colliders to look at again.
+    bool _mayHaveChanged = false;
 };
 
 /// It turns with its node about the vertical axis only.

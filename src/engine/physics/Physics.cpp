@@ -13,9 +13,17 @@ bool Intersect(const Rect& a, const Rect& b) {
            static_cast<int>(a.Min.y <= b.Max.y) & static_cast<int>(b.Min.y <= a.Max.y);
 }
 
-bool Meet(const Collider& a, const Collider& b) {
-    return (a.IsTrigger() || b.IsTrigger()) && (a.Layer() != 0 || b.Layer() != 0) && &a.GetNode() != &b.GetNode() &&
-           a.GetFootprint().Overlaps(b.GetFootprint());
+/// A binary search without branches, which would be taken at random: it runs twice for every overlap at every step.
+bool Holds(const std::vector<uint64_t>& sorted, uint64_t value) {
+    if (sorted.empty())
+        return false;
+    const uint64_t* last = sorted.data(); // the last one that is not above the value, if any
+    for (size_t count = sorted.size(); count > 1;) {
+        const size_t half = count / 2;
+        last += last[half] <= value ? half : 0;
+        count -= half;
+    }
+    return *last == value;
 }
 
 /// By index, as a handler may add a component.
@@ -48,13 +56,22 @@ void Physics::Add(Collider& collider) {
     const Footprint& footprint = collider.GetFootprint();
     collider._serial = ++_lastSerial;
     collider._isWallEntry = collider.IsWall();
-    (collider._isWallEntry ? _walls : _sensors).push_back({footprint.Bounds(), &collider, _lastSerial, footprint});
-    _wallsVersion += collider._isWallEntry;
-    _sensorsChanged |= !collider._isWallEntry;
+    if (collider._isWallEntry) {
+        _walls.push_back({footprint.Bounds(), &collider, _lastSerial, footprint, &collider.GetNode(), false, false});
+        ++_wallsVersion;
+        return;
+    }
+    // A new sensor counts as moved at the next step, so that it hears its enters.
+    _sensors.push_back(
+        {footprint.Bounds(), &collider, _lastSerial, footprint, &collider.GetNode(), collider.IsTrigger(), true});
+    _sensorsChanged = true;
+    MarkChanged(collider);
 }
 
 void Physics::Remove(Collider& collider) {
     const uint64_t serial = std::exchange(collider._serial, 0);
+    if (std::exchange(collider._mayHaveChanged, false))
+        std::erase(collider._isWallEntry ? _changedWalls : _changedSensors, &collider);
     const auto isThis = [&](const Entry& entry) { return entry.Serial == serial; };
     if (collider._isWallEntry) {
         _wallsVersion += static_cast<uint32_t>(std::erase_if(_walls, isThis));
@@ -66,35 +83,44 @@ void Physics::Remove(Collider& collider) {
     std::erase_if(_pairs, [&](const Pair& pair) { return pair.First == &collider || pair.Second == &collider; });
 }
 
-// Only what the collider tells of is looked at again: most of the station stands still, and reading every node
+// Only what the colliders tell of is looked at again: most of the station stands still, and reading every node
 // each step would cost more than all the rest of the physics.
-void Physics::MarkChanged(const Collider& collider) {
-    std::vector<Entry>& entries = collider._isWallEntry ? _walls : _sensors;
-    const auto entry = std::lower_bound(entries.begin(), entries.end(), collider._serial,
-                                        [](const Entry& other, uint64_t serial) { return other.Serial < serial; });
-    if (entry != entries.end() && entry->Serial == collider._serial)
-        entry->MayHaveChanged = true;
+void Physics::MarkChanged(Collider& collider) {
+    if (!std::exchange(collider._mayHaveChanged, true))
+        (collider._isWallEntry ? _changedWalls : _changedSensors).push_back(&collider);
 }
 
-bool Physics::Refresh(Entry& entry) {
-    if (!std::exchange(entry.MayHaveChanged, false))
-        return false;
-    const Footprint& footprint = entry.Shape->GetFootprint();
-    if (footprint == entry.Seen)
-        return false;
-    entry.Seen = footprint;
-    entry.Bounds = footprint.Bounds();
-    return true;
+std::vector<uint32_t> Physics::TakeChanges(std::vector<Collider*>& changed, std::vector<Entry>& entries) {
+    std::vector<uint32_t> moved;
+    for (Collider* collider : changed) {
+        collider->_mayHaveChanged = false;
+        const auto entry = std::lower_bound(entries.begin(), entries.end(), collider->_serial,
+                                            [](const Entry& other, uint64_t serial) { return other.Serial < serial; });
+        const Footprint& footprint = collider->GetFootprint();
+        if (footprint == entry->Seen && !std::exchange(entry->IsNew, false))
+            continue;
+        entry->IsNew = false;
+        entry->Seen = footprint;
+        entry->Bounds = footprint.Bounds();
+        moved.push_back(static_cast<uint32_t>(entry - entries.begin()));
+    }
+    changed.clear();
+    std::sort(moved.begin(), moved.end());
+    return moved;
 }
 
 // Walls
 
 // A wall that slides or pops up counts as changed once, when it rests, so the ground is not rebuilt every frame.
 void Physics::RefreshWalls() {
-    for (Entry& wall : _walls) {
-        const bool wasMoving = std::exchange(wall.Moved, Refresh(wall));
-        _wallsVersion += wasMoving && !wall.Moved;
-    }
+    std::vector<uint64_t> moving;
+    for (const uint32_t wall : TakeChanges(_changedWalls, _walls))
+        moving.push_back(_walls[wall].Serial);
+    for (const uint64_t serial : _movingWalls)
+        if (!std::binary_search(moving.begin(), moving.end(), serial) &&
+            AnyOf(_walls, [&](const Entry& wall) { return wall.Serial == serial; }))
+            ++_wallsVersion;
+    _movingWalls = std::move(moving);
 }
 
 std::vector<Footprint> Physics::WallsThatStop(Blocks whom) const {
@@ -139,42 +165,46 @@ Vec2 Physics::PushOutOfWalls(Vec2 position, float radius, float height) const {
 
 // Triggers
 
+bool Physics::Meet(const Entry& a, const Entry& b) {
+    return (a.IsTrigger || b.IsTrigger) && a.Owner != b.Owner && a.Seen.Overlaps(b.Seen) &&
+           (a.Owner->Layer() != 0 || b.Owner->Layer() != 0);
+}
+
 // Two colliders that both stood still overlap exactly when they did before, so only those that moved are tested.
 std::vector<Physics::Pair> Physics::FindPairs() {
-    std::vector<uint64_t> moved;
-    for (Entry& sensor : _sensors) {
-        const bool isNew = std::exchange(sensor.IsNew, false);
-        sensor.Moved = Refresh(sensor) || isNew;
-        if (sensor.Moved)
-            moved.push_back(sensor.Serial);
-    }
-    const auto hasMoved = [&](uint64_t serial) { return std::binary_search(moved.begin(), moved.end(), serial); };
-    auto pairs =
-        Filter(_pairs, [&](const Pair& pair) { return !hasMoved(pair.FirstSerial) && !hasMoved(pair.SecondSerial); });
+    const std::vector<uint32_t> moved = TakeChanges(_changedSensors, _sensors);
+    std::vector<uint64_t> movedSerials;
+    for (const uint32_t sensor : moved)
+        movedSerials.push_back(_sensors[sensor].Serial);
+    auto pairs = Filter(_pairs, [&](const Pair& pair) {
+        return !Holds(movedSerials, pair.FirstSerial) && !Holds(movedSerials, pair.SecondSerial);
+    });
 
     if (moved.empty())
         return pairs;
     const size_t kept = pairs.size();
+    PlaceEdges(moved);
 
-    const auto test = [&](const Entry& mover, const Entry& other) {
-        if (!Intersect(mover.Bounds, other.Bounds) || (other.Moved && other.Serial <= mover.Serial))
+    // Two that both moved are tried once, from the first of them.
+    const auto test = [&](uint32_t mover, const Rect& bounds, const Edge& other) {
+        if (!Intersect(bounds, other.Bounds) || other.Sensor == mover ||
+            (other.Sensor < mover && std::binary_search(moved.begin(), moved.end(), other.Sensor)))
             return;
-        if (Meet(*mover.Shape, *other.Shape))
-            pairs.push_back(mover.Serial < other.Serial ? Pair{mover.Serial, other.Serial, mover.Shape, other.Shape}
-                                                        : Pair{other.Serial, mover.Serial, other.Shape, mover.Shape});
+        const Entry& first = _sensors[std::min(mover, other.Sensor)];
+        const Entry& second = _sensors[std::max(mover, other.Sensor)];
+        if (Meet(first, second))
+            pairs.push_back({first.Serial, second.Serial, first.Shape, second.Shape});
     };
     // A sweep along x: a mover meets only the narrow colliders that start less than the widest of them to its left
     // and before its right edge. The few wide ones, rooms and pads, are tried one by one.
-    SortEdges();
-    for (const Entry& mover : _sensors) {
-        if (!mover.Moved)
-            continue;
-        for (const uint32_t other : _wide)
-            test(mover, _sensors[other]);
-        const auto first = std::lower_bound(_narrow.begin(), _narrow.end(), mover.Bounds.Min.x - _widest,
-                                            [](const Edge& edge, float left) { return edge.Left < left; });
-        for (auto other = first; other != _narrow.end() && other->Left <= mover.Bounds.Max.x; ++other)
-            test(mover, _sensors[other->Sensor]);
+    for (const uint32_t mover : moved) {
+        const Rect bounds = _sensors[mover].Bounds;
+        for (const Edge& other : _wide)
+            test(mover, bounds, other);
+        const auto first = std::lower_bound(_narrow.begin(), _narrow.end(), bounds.Min.x - _widest,
+                                            [](const Edge& edge, float left) { return edge.Bounds.Min.x < left; });
+        for (auto other = first; other != _narrow.end() && other->Bounds.Min.x <= bounds.Max.x; ++other)
+            test(mover, bounds, *other);
     }
     // The kept pairs are in order already.
     std::sort(pairs.begin() + static_cast<std::ptrdiff_t>(kept), pairs.end());
@@ -182,40 +212,55 @@ std::vector<Physics::Pair> Physics::FindPairs() {
     return pairs;
 }
 
-// From one step to the next few sensors move, and little, so an insertion sort puts the edges back in order in about
-// one pass. A sensor that comes or goes, or grows wide or narrow, starts the lists afresh.
-void Physics::SortEdges() {
+// Only the edges of the sensors that moved change. A sensor that comes or goes, or grows wide or narrow, starts the
+// lists afresh. The widest narrow one may be narrower by now: that only costs a few more tries until then.
+void Physics::PlaceEdges(const std::vector<uint32_t>& moved) {
     const auto isNarrow = [](const Rect& bounds) { return bounds.Max.x - bounds.Min.x <= NARROW_WIDTH; };
     bool afresh = std::exchange(_sensorsChanged, false);
-    for (const uint32_t sensor : _wide)
-        afresh |= isNarrow(_sensors[sensor].Bounds);
+    for (size_t i = 0; i < moved.size() && !afresh; ++i) {
+        const Rect& bounds = _sensors[moved[i]].Bounds;
+        const Place place = _placeOf[moved[i]];
+        afresh = place.IsWide == isNarrow(bounds);
+        (place.IsWide ? _wide : _narrow)[place.Index].Bounds = bounds;
+        if (!place.IsWide)
+            _widest = std::max(_widest, bounds.Max.x - bounds.Min.x);
+    }
+    if (!afresh) {
+        SortEdges();
+        return;
+    }
+    _narrow.clear();
+    _wide.clear();
     _widest = 0;
-    for (Edge& edge : _narrow) {
-        const Rect& bounds = _sensors[edge.Sensor].Bounds;
-        afresh |= !isNarrow(bounds);
-        edge.Left = bounds.Min.x;
-        _widest = std::max(_widest, bounds.Max.x - bounds.Min.x);
+    for (uint32_t i = 0; i < _sensors.size(); ++i) {
+        const Rect& bounds = _sensors[i].Bounds;
+        (isNarrow(bounds) ? _narrow : _wide).push_back({bounds, i});
+        if (isNarrow(bounds))
+            _widest = std::max(_widest, bounds.Max.x - bounds.Min.x);
     }
-    if (afresh) {
-        _narrow.clear();
-        _wide.clear();
-        _widest = 0;
-        for (uint32_t i = 0; i < _sensors.size(); ++i) {
-            const Rect& bounds = _sensors[i].Bounds;
-            if (!isNarrow(bounds)) {
-                _wide.push_back(i);
-            } else {
-                _narrow.push_back({bounds.Min.x, i});
-                _widest = std::max(_widest, bounds.Max.x - bounds.Min.x);
-            }
-        }
-    }
+    std::sort(_narrow.begin(), _narrow.end(),
+              [](const Edge& a, const Edge& b) { return a.Bounds.Min.x < b.Bounds.Min.x; });
+    _placeOf.resize(_sensors.size());
+    for (uint32_t i = 0; i < _narrow.size(); ++i)
+        _placeOf[_narrow[i].Sensor] = {false, i};
+    for (uint32_t i = 0; i < _wide.size(); ++i)
+        _placeOf[_wide[i].Sensor] = {true, i};
+}
+
+// From one step to the next few sensors move, and little, so an insertion sort puts the edges back in order in about
+// one pass.
+void Physics::SortEdges() {
     for (size_t i = 1; i < _narrow.size(); ++i) {
         const Edge edge = _narrow[i];
         size_t place = i;
-        for (; place > 0 && _narrow[place - 1].Left > edge.Left; --place)
+        for (; place > 0 && _narrow[place - 1].Bounds.Min.x > edge.Bounds.Min.x; --place) {
             _narrow[place] = _narrow[place - 1];
-        _narrow[place] = edge;
+            _placeOf[_narrow[place].Sensor].Index = static_cast<uint32_t>(place);
+        }
+        if (place != i) {
+            _narrow[place] = edge;
+            _placeOf[edge.Sensor].Index = static_cast<uint32_t>(place);
+        }
     }
 }
 

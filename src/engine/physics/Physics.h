@@ -34,9 +34,9 @@ private:
         Collider* Shape = nullptr;
         uint64_t Serial = 0;
         Footprint Seen;
-        /// Its node may have moved, or its shape changed, since it was last looked at.
-        bool MayHaveChanged = false;
-        bool Moved = false;
+        /// Kept here as well, so that trying two sensors reads no more than their entries until they meet.
+        const Node* Owner = nullptr;
+        bool IsTrigger = false;
         bool IsNew = true;
     };
 
@@ -52,24 +52,32 @@ private:
         }
     };
 
+    /// A sensor's bounds, to sweep along, with its place among the sensors.
+    struct Edge {
+        Rect Bounds;
+        uint32_t Sensor;
+    };
+    /// Where a sensor's edge is.
+    struct Place {
+        bool IsWide;
+        uint32_t Index;
+    };
+    /// Wider than this, a sensor is tried against every mover.
+    static constexpr float NARROW_WIDTH = 4;
+
+    /// Whether two sensors' colliders overlap, and one of them is a trigger and one is off layer 0.
+    static bool Meet(const Entry& a, const Entry& b);
     void Add(Collider& collider);
     void Remove(Collider& collider);
-    void MarkChanged(const Collider& collider);
-    /// Whether the collider's footprint differs from the one seen before.
-    static bool Refresh(Entry& entry);
+    void MarkChanged(Collider& collider);
+    /// Looks again at the colliders that told of a change, and answers the places of those whose footprints moved.
+    std::vector<uint32_t> TakeChanges(std::vector<Collider*>& changed, std::vector<Entry>& entries);
     void RefreshWalls();
 
     void MoveBody(Body& body, float deltaTime) const;
     Vec2 PushOutOfWalls(Vec2 position, float radius, float height) const;
 
-    /// A sensor's left edge, to sweep along.
-    struct Edge {
-        float Left;
-        uint32_t Sensor;
-    };
-    /// Wider than this, a sensor is tried against every mover.
-    static constexpr float NARROW_WIDTH = 4;
-
+    void PlaceEdges(const std::vector<uint32_t>& moved);
     void SortEdges();
     std::vector<Pair> FindPairs();
     void ReportTriggers();
@@ -78,10 +86,15 @@ private:
     Roster<Body> _bodies;
     std::vector<Entry> _walls;
     std::vector<Entry> _sensors;
+    /// The colliders that may have changed since they were last looked at.
+    std::vector<Collider*> _changedWalls;
+    std::vector<Collider*> _changedSensors;
+    std::vector<uint64_t> _movingWalls;
     std::vector<Pair> _pairs;
-    /// The narrow sensors in the order of their left edges, and the others, by their places among the sensors.
+    /// The narrow sensors in the order of their left edges, and the wide ones.
     std::vector<Edge> _narrow;
-    std::vector<uint32_t> _wide;
+    std::vector<Edge> _wide;
+    std::vector<Place> _placeOf;
     float _widest = 0;
     bool _sensorsChanged = true;
     std::vector<uint64_t> _removedWhileReporting;
