@@ -186,25 +186,27 @@ std::vector<Physics::Pair> Physics::FindPairs() {
     PlaceEdges(moved);
 
     // Two that both moved are tried once, from the first of them.
-    const auto test = [&](uint32_t mover, const Rect& bounds, const Edge& other) {
-        if (!Intersect(bounds, other.Bounds) || other.Sensor == mover ||
-            (other.Sensor < mover && std::binary_search(moved.begin(), moved.end(), other.Sensor)))
+    const auto tryPair = [&](uint32_t mover, uint32_t other) {
+        if (other == mover || (other < mover && std::binary_search(moved.begin(), moved.end(), other)))
             return;
-        const Entry& first = _sensors[std::min(mover, other.Sensor)];
-        const Entry& second = _sensors[std::max(mover, other.Sensor)];
+        const Entry& first = _sensors[std::min(mover, other)];
+        const Entry& second = _sensors[std::max(mover, other)];
         if (Meet(first, second))
             pairs.push_back({first.Serial, second.Serial, first.Shape, second.Shape});
     };
     // A sweep along x: a mover meets only the narrow colliders that start less than the widest of them to its left
-    // and before its right edge. The few wide ones, rooms and pads, are tried one by one.
+    // and before its right edge. The few wide ones, rooms and pads, are tried one by one. Bounds that overlap are
+    // rare, so the loops only compare them.
     for (const uint32_t mover : moved) {
         const Rect bounds = _sensors[mover].Bounds;
         for (const Edge& other : _wide)
-            test(mover, bounds, other);
+            if (Intersect(bounds, other.Bounds))
+                tryPair(mover, other.Sensor);
         const auto first = std::lower_bound(_narrow.begin(), _narrow.end(), bounds.Min.x - _widest,
                                             [](const Edge& edge, float left) { return edge.Bounds.Min.x < left; });
         for (auto other = first; other != _narrow.end() && other->Bounds.Min.x <= bounds.Max.x; ++other)
-            test(mover, bounds, *other);
+            if (Intersect(bounds, other->Bounds))
+                tryPair(mover, other->Sensor);
     }
     // The kept pairs are in order already.
     std::sort(pairs.begin() + static_cast<std::ptrdiff_t>(kept), pairs.end());
