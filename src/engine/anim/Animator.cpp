@@ -78,7 +78,14 @@ float Animator::GetFloat(std::string_view name) const {
 
 void Animator::SetFloat(std::string_view name, float value) {
     if (const int parameter = _controller ? _controller->FindParameter(name) : NONE; parameter != NONE)
-        _values[parameter] = value;
+        SetValue(parameter, value);
+}
+
+void Animator::SetValue(int parameter, float value) {
+    if (std::exchange(_values[parameter], value) == value)
+        return;
+    for (Layer& layer : _layers)
+        layer.Picked.reset();
 }
 
 float Animator::GetLayerWeight(int layer) const {
@@ -157,12 +164,14 @@ void Animator::MeasureGroundSpeed(float deltaTime) {
         _groundSpeed = Lerp(_groundSpeed, distance / deltaTime, deltaTime / (deltaTime + SPEED_SMOOTHING));
     if (_groundSpeed < 1e-4f)
         _groundSpeed = 0;
-    _values[AnimatorController::GROUND_SPEED] = _groundSpeed;
+    SetValue(AnimatorController::GROUND_SPEED, _groundSpeed);
 }
 
 void Animator::ChooseState(int index) {
     Layer& layer = _layers[index];
-    const int picked = _controller->Layers()[index].Pick(_values);
+    if (!layer.Picked)
+        layer.Picked = _controller->Layers()[index].Pick(_values);
+    const int picked = *layer.Picked;
     if (layer.Forced != NONE && !ForcedStateIsOver(index, picked))
         return;
     layer.Forced = NONE;

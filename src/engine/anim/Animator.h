@@ -59,9 +59,12 @@ private:
         int Forced = NONE;
         /// What the parameters picked when the forced state began.
         std::optional<int> Interrupted;
+        /// What they pick now, until one of them changes.
+        std::optional<int> Picked;
         std::vector<Playback> Playing;
     };
 
+    void SetValue(int parameter, float value);
     void MeasureGroundSpeed(float deltaTime);
     void ChooseState(int index);
     bool ForcedStateIsOver(int index, int picked);
