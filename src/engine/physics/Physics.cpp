@@ -174,6 +174,7 @@ bool Physics::Meet(const Entry& a, const Entry& b) {
 std::vector<Physics::Pair> Physics::FindPairs() {
     const std::vector<uint32_t> moved = TakeChanges(_changedSensors, _sensors);
     std::vector<uint64_t> movedSerials;
+    movedSerials.reserve(moved.size());
     for (const uint32_t sensor : moved)
         movedSerials.push_back(_sensors[sensor].Serial);
     auto pairs = Filter(_pairs, [&](const Pair& pair) {
