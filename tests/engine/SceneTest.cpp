@@ -189,6 +189,18 @@ TEST_F(SceneTest, SpaceIsLeftHandedAndAPositiveXAngleLooksDown) {
     EXPECT_LT(glm::distance(ToEuler(Euler(20, -130, 40)), Vec3(20, -130, 40)), 1e-3f);
 }
 
+// Turns on the floor take a shorter way than other looks: both must agree, all the way round.
+TEST_F(SceneTest, ALookAlongTheFloorIsATurnAboutTheVertical) {
+    for (float degrees = -180; degrees <= 180; degrees += 7.5f) {
+        const Vec3 direction = Euler(0, degrees, 0) * FORWARD * 3.0f;
+        const Quat look = LookRotation(Vec3(direction.x, 0, direction.z));
+        EXPECT_LT(glm::distance(look * FORWARD, Normalized(Vec3(direction.x, 0, direction.z))), 1e-5f) << degrees;
+        EXPECT_LT(glm::distance(look * UP, UP), 1e-5f) << degrees;
+        EXPECT_NEAR(std::abs(glm::dot(look, LookRotation(direction + Vec3(0, 1e-3f, 0)))), 1, 1e-5f) << degrees;
+    }
+    EXPECT_EQ(LookRotation(Vec3(0)), NO_ROTATION);
+}
+
 TEST_F(SceneTest, TemplatesNestOverrideAndRepeat) {
     Get<Assets>().Put("cell", Json::Parse(R"({"params": {"mood": "Calm"}, "Probe": {"mood": "$mood", "count": 1},
         "children": [{"name": "Seat", "repeat": {"count": 2, "step": [1, 0, 0]}}]})"));

@@ -17,6 +17,13 @@ Vec3 ToEuler(Quat rotation) {
 }
 
 Quat LookRotation(Vec3 direction, Vec3 up) {
+    // Walkers turn only about the vertical, every step: that turn from FORWARD is (1 + cos, 0, sin, 0), normalised,
+    // which needs no matrix. Near a half turn it is unsteady, and the matrix below takes over.
+    if (direction.y == 0 && up == UP) {
+        const float length = std::sqrt(direction.x * direction.x + direction.z * direction.z);
+        if (length > 0 && direction.z / length > -0.99f)
+            return glm::normalize(Quat(1 + direction.z / length, 0, direction.x / length, 0));
+    }
     const Vec3 forward = Normalized(direction);
     if (forward == Vec3(0))
         return NO_ROTATION;
