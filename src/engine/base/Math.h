@@ -45,6 +45,11 @@ struct Rect {
     bool Contains(Vec2 point) const {
         return point.x >= Min.x && point.x <= Max.x && point.y >= Min.y && point.y <= Max.y;
     }
+    /// Not short-circuited: the physics asks this in its innermost loops, where the branches would be unpredictable.
+    bool Overlaps(const Rect& other) const {
+        return static_cast<int>(Min.x <= other.Max.x) & static_cast<int>(other.Min.x <= Max.x) &
+               static_cast<int>(Min.y <= other.Max.y) & static_cast<int>(other.Min.y <= Max.y);
+    }
     bool operator==(const Rect&) const = default;
 };
 

@@ -42,8 +42,10 @@ private:
     Inject<Physics> _physics{this};
     mutable Footprint _footprint;
     mutable uint32_t _measuredVersion = 0;
-    /// Its place among the physics' walls or sensors while it runs, 0 otherwise.
+    /// Its number among the physics' walls or sensors while it runs, 0 otherwise.
     uint64_t _serial = 0;
+    /// Its place in their list, while it runs.
+    uint32_t _entry = 0;
     bool _isWallEntry = false;
     /// It is on the physics' list of colliders to look at again.
     bool _mayHaveChanged = false;

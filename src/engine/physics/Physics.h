@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/SensorGrid.h"
 #include "engine/scene/Roster.h"
 
 namespace sh {
@@ -38,6 +39,8 @@ private:
         const Node* Owner = nullptr;
         bool IsTrigger = false;
         bool IsNew = true;
+        /// At this step, while the pairs are found.
+        bool Moved = false;
     };
 
     /// Two colliders that overlap. Serials give the pairs an order that repeats from run to run.
@@ -52,34 +55,21 @@ private:
         }
     };
 
-    /// A sensor's bounds, to sweep along, with its place among the sensors.
-    struct Edge {
-        Rect Bounds;
-        uint32_t Sensor;
-    };
-    /// Where a sensor's edge is.
-    struct Place {
-        bool IsWide;
-        uint32_t Index;
-    };
-    /// Wider than this, a sensor is tried against every mover.
-    static constexpr float NARROW_WIDTH = 4;
-
     /// Whether two sensors' colliders overlap, and one of them is a trigger and one is off layer 0.
     static bool Meet(const Entry& a, const Entry& b);
     void Add(Collider& collider);
     void Remove(Collider& collider);
     void MarkChanged(Collider& collider);
-    /// Looks again at the colliders that told of a change, and answers the places of those whose footprints moved.
-    std::vector<uint32_t> TakeChanges(std::vector<Collider*>& changed, std::vector<Entry>& entries);
+    /// Looks again at the colliders that told of a change, and gives the places of those whose footprints moved.
+    static void TakeChanges(std::vector<Collider*>& changed, std::vector<Entry>& entries, std::vector<uint32_t>& moved);
     void RefreshWalls();
 
     void MoveBody(Body& body, float deltaTime) const;
     Vec2 PushOutOfWalls(Vec2 position, float radius, float height) const;
 
-    void PlaceEdges(const std::vector<uint32_t>& moved);
-    void SortEdges();
-    std::vector<Pair> FindPairs();
+    void PlaceSensors();
+    /// Into `_now`.
+    void FindPairs();
     void ReportTriggers();
     void Send(const Pair& pair, TriggerMessage message) const;
 
@@ -91,12 +81,13 @@ private:
     std::vector<Collider*> _changedSensors;
     std::vector<uint64_t> _movingWalls;
     std::vector<Pair> _pairs;
-    /// The narrow sensors in the order of their left edges, and the wide ones.
-    std::vector<Edge> _narrow;
-    std::vector<Edge> _wide;
-    std::vector<Place> _placeOf;
-    float _widest = 0;
+    SensorGrid _grid;
     bool _sensorsChanged = true;
+    // Kept from step to step only so that a step allocates nothing.
+    std::vector<uint32_t> _moved;
+    std::vector<Pair> _now;
+    std::vector<Pair> _before;
+    std::vector<bool> _goesOn;
     std::vector<uint64_t> _removedWhileReporting;
     uint64_t _lastSerial = 0;
     uint32_t _wallsVersion = 0;
