@@ -201,6 +201,30 @@ TEST_F(SceneTest, ALookAlongTheFloorIsATurnAboutTheVertical) {
     EXPECT_EQ(LookRotation(Vec3(0)), NO_ROTATION);
 }
 
+// The ends and the nearly aligned turns skip the sines: each must still turn the short way at an even pace, whichever
+// of the two quaternions of the goal it is given.
+TEST_F(SceneTest, ASlerpTurnsTheShortWayAtAnEvenPace) {
+    struct Case {
+        float From, To, T, Expected;
+    };
+    for (const Case& entry : std::vector<Case>{{10, 10, 0.5f, 10},
+                                               {10, 10.5f, 0.25f, 10.125f},
+                                               {10, 70, 0, 10},
+                                               {10, 70, 1, 70},
+                                               {10, 70, 0.25f, 25},
+                                               {170, -170, 0.5f, 180},
+                                               {-170, 170, 0.25f, -175},
+                                               {10, 70, -1, 10},
+                                               {10, 70, 2, 70}}) {
+        for (const float sign : {1.0f, -1.0f}) {
+            const Quat turned = Slerp(Euler(0, entry.From, 0), Euler(0, entry.To, 0) * sign, entry.T);
+            EXPECT_NEAR(glm::length(turned), 1, 1e-6f) << entry.From << " to " << entry.To;
+            EXPECT_LT(glm::distance(turned * FORWARD, Euler(0, entry.Expected, 0) * FORWARD), 1e-5f)
+                << entry.From << " to " << entry.To << " at " << entry.T << " with the goal times " << sign;
+        }
+    }
+}
+
 TEST_F(SceneTest, TemplatesNestOverrideAndRepeat) {
     Get<Assets>().Put("cell", Json::Parse(R"({"params": {"mood": "Calm"}, "Probe": {"mood": "$mood", "count": 1},
         "children": [{"name": "Seat", "repeat": {"count": 2, "step": [1, 0, 0]}}]})"));

@@ -84,8 +84,9 @@ void Animator::SetFloat(std::string_view name, float value) {
 void Animator::SetValue(int parameter, float value) {
     if (std::exchange(_values[parameter], value) == value)
         return;
-    for (Layer& layer : _layers)
-        layer.Picked.reset();
+    for (int index = 0; index < Count(_layers); ++index)
+        if (_controller->Layers()[index].Reads[parameter])
+            _layers[index].Picked.reset();
 }
 
 float Animator::GetLayerWeight(int layer) const {

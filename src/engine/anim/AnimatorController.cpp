@@ -69,8 +69,12 @@ AnimatorController::Layer AnimatorController::ReadLayer(const Json& json) {
     fields("weight", layer.Weight);
     fields("states", states);
     fields.RejectUnknown();
-    for (const Json& state : states)
+    layer.Reads.assign(_parameters.size(), false);
+    for (const Json& state : states) {
         layer.States.push_back(ReadState(state));
+        for (const Condition& condition : layer.States.back().When)
+            layer.Reads[condition.Parameter] = true;
+    }
     return layer;
 }
 

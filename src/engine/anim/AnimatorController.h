@@ -55,6 +55,8 @@ public:
     struct Layer {
         float Weight = 1;
         std::vector<State> States;
+        /// Whether its conditions read each parameter, so that another value of it may pick another state.
+        std::vector<bool> Reads;
 
         /// The first state whose conditions hold, or -1.
         int Pick(const std::vector<float>& values) const;

@@ -34,7 +34,23 @@ Quat LookRotation(Vec3 direction, Vec3 up) {
 }
 
 Quat Slerp(Quat from, Quat to, float t) {
-    return glm::normalize(glm::slerp(from, to, Clamp01(t)));
+    // Closer than this, a straight blend is as true as the sines would be, and far cheaper.
+    constexpr float NEARLY_ALIGNED = 1 - 1e-5f;
+    t = Clamp01(t);
+    float cosine = glm::dot(from, to);
+    if (cosine < 0) {
+        to = -to;
+        cosine = -cosine;
+    }
+    if (t == 0)
+        return glm::normalize(from);
+    if (t == 1)
+        return glm::normalize(to);
+    if (cosine > NEARLY_ALIGNED)
+        return glm::normalize(Quat(glm::mix(from.w, to.w, t), glm::mix(from.x, to.x, t), glm::mix(from.y, to.y, t),
+                                   glm::mix(from.z, to.z, t)));
+    const float angle = std::acos(cosine);
+    return glm::normalize((std::sin((1 - t) * angle) * from + std::sin(t * angle) * to) / std::sin(angle));
 }
 
 Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
