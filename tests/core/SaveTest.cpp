@@ -57,6 +57,32 @@ TEST(SaveFormatTest, TheTextHasEveryMemberInOrderAndEachPartTwice) {
     EXPECT_EQ(SnapshotSaveData::FromText(expected).ToText(), expected);
 }
 
+// The kept texts of the points and flags must follow every change, as the records' own JSON does.
+TEST(SaveFormatTest, EachWriteFollowsTheRecordsAsTheyNowAre) {
+    SnapshotSaveData root{"01/02/2026 04:00:00",
+                          1,
+                          {Snapshot{GameData{}, PointsData{0, {{1, 6, 2, true, PointType::CellType2, 0}}},
+                                    FlagData{{GameFlag::TutorialSaveStep1}}}}};
+    const std::function<void(SnapshotSaveData&)> edits[] = {
+        [](SnapshotSaveData&) {},
+        [](SnapshotSaveData& data) { data.Snapshots[0].PointsData->Points[0].RemainingMoney = 40; },
+        [](SnapshotSaveData& data) {
+            data.Snapshots[0].PointsData->Points.push_back({1, 7});
+        },
+        [](SnapshotSaveData& data) { data.Snapshots[0].FlagData->Flags.push_back(GameFlag::FirstTask); },
+        [](SnapshotSaveData& data) { data.Snapshots.push_back(data.Snapshots[0]); },
+        [](SnapshotSaveData& data) { data.Snapshots[1].PointsData.reset(); },
+        [](SnapshotSaveData& data) { data.Snapshots[0].FlagData.reset(); },
+        [](SnapshotSaveData& data) { data.Snapshots.erase(data.Snapshots.begin()); },
+        [](SnapshotSaveData& data) { data.Snapshots[0].PointsData.emplace(); },
+    };
+    SaveText text;
+    for (size_t i = 0; i < std::size(edits); ++i) {
+        edits[i](root);
+        EXPECT_EQ(text.Write(root), ToJson(root, {.Format = DataFormat::Stored}).Dump()) << "after edit " << i;
+    }
+}
+
 class SaveTest : public GameTest {
 protected:
     SaveTest() {

@@ -60,6 +60,7 @@ struct PointData {
     int RemainingMoney = 0;
 
     void Describe(Fields& fields);
+    bool operator==(const PointData&) const = default;
 };
 
 struct PointsData {
@@ -68,6 +69,7 @@ struct PointsData {
 
     void Describe(Fields& fields);
     void Clear() { Points.clear(); }
+    bool operator==(const PointsData&) const = default;
 };
 
 struct FlagData {
@@ -77,6 +79,7 @@ struct FlagData {
     void TryAddFlag(GameFlag flag);
     /// What a new level inherits: its rooms are locked again, and the start of the game is skipped.
     void CopyFlags(const FlagData& flags);
+    bool operator==(const FlagData&) const = default;
 };
 
 /// The level reached by one upgrade.

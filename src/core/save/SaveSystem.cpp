@@ -51,7 +51,7 @@ void SaveSystem::Save() {
 void SaveSystem::Write() {
     SaveData();
     if (KeepDamagedAside())
-        _store->Set(KEY, _saveData.ToText());
+        _store->Set(KEY, _text.Write(_saveData));
 }
 
 void SaveSystem::DeleteSave() {

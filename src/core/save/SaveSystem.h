@@ -69,6 +69,7 @@ private:
     Inject<BoostSystem> _boosts{this};
 
     SnapshotSaveData _saveData;
+    SaveText _text;
     /// The index of the snapshot of the level being played.
     std::optional<size_t> _current;
     /// A stored text that could not be read and is not yet kept aside.

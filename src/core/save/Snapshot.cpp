@@ -1,5 +1,7 @@
 #include "core/save/Snapshot.h"
 
+#include <utility>
+
 #include "core/params/GameParamFactory.h"
 #include "core/state/GameFlags.h"
 #include "core/state/GameSystem.h"
@@ -31,6 +33,42 @@ void DescribeAsText(Fields& fields, std::string_view name, std::optional<Part>& 
     fields(name, text);
     if (fields.IsReading() && !text.empty())
         part = FromJson<Part>(Json::Parse(text, name), STORED);
+}
+
+/// Members one after another, as Json::Dump writes those of an object.
+class ObjectText {
+public:
+    explicit ObjectText(std::string& out) : _out(out) { _out += '{'; }
+
+    /// Starts a member, whose value is to follow.
+    std::string& Name(std::string_view name) {
+        _out += std::exchange(_separator, ",");
+        _out += '"';
+        _out += name;
+        _out += "\":";
+        return _out;
+    }
+
+    void Raw(std::string_view name, std::string_view json) { Name(name) += json; }
+
+    template <class T>
+    void Member(std::string_view name, const T& value) {
+        Raw(name, ToJson(value, STORED).Dump());
+    }
+
+    void End() { _out += '}'; }
+
+private:
+    std::string& _out;
+    const char* _separator = "";
+};
+
+// An absent part is written as a default object, and as an empty text.
+template <class Part>
+PartText MakePartText(const std::optional<Part>& part) {
+    std::string object = ToJson(part.value_or(Part{}), STORED).Dump();
+    std::string string = Json(part ? std::string_view(object) : "").Dump();
+    return {std::move(object), std::move(string)};
 }
 
 template <class Part>
@@ -172,7 +210,7 @@ void SnapshotSaveData::Describe(Fields& fields) {
 }
 
 std::string SnapshotSaveData::ToText() const {
-    return ToJson(*this, STORED).Dump();
+    return SaveText().Write(*this);
 }
 
 SnapshotSaveData SnapshotSaveData::FromText(std::string_view text) {
@@ -182,6 +220,59 @@ SnapshotSaveData SnapshotSaveData::FromText(std::string_view text) {
     if (root.IsOldForm && !root.Snapshots.emplace_back(FromJson<Snapshot>(json, STORED)).HasAnyPart())
         json.Fail("expected a snapshot");
     return root;
+}
+
+template <class Part>
+const PartText& KeptPartText<Part>::Of(const std::optional<Part>& part) {
+    if (!_isMade || part != _madeOf) {
+        _text = MakePartText(part);
+        _madeOf = part;
+        _isMade = true;
+    }
+    return _text;
+}
+
+// The members and their order are those of the records' Describe.
+std::string SaveText::Write(const SnapshotSaveData& data) {
+    _kept.resize(data.Snapshots.size());
+    std::string out;
+    ObjectText root(out);
+    root.Member("DailyRestartTime", data.DailyRestartTime);
+    root.Member("LastLevelId", data.LastLevelId);
+    root.Name("Snapshots") += '[';
+    for (size_t i = 0; i < data.Snapshots.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        WriteSnapshot(data.Snapshots[i], _kept[i], out);
+    }
+    out += ']';
+    root.Member("SkinsData", data.SkinsData);
+    root.Member("BoostsData", data.BoostsData);
+    root.End();
+    return out;
+}
+
+void SaveText::WriteSnapshot(const Snapshot& snapshot, KeptParts& kept, std::string& out) {
+    const PartText game = MakePartText(snapshot.GameData);
+    const PartText& points = kept.Points.Of(snapshot.PointsData);
+    const PartText& flags = kept.Flags.Of(snapshot.FlagData);
+    const PartText police = MakePartText(snapshot.PoliceSystemData);
+    const PartText player = MakePartText(snapshot.UpgradePlayerData);
+    const PartText stops = MakePartText(snapshot.upgradePointData);
+    ObjectText text(out);
+    text.Raw("GameData", game.Object);
+    text.Raw("PointsData", points.Object);
+    text.Raw("FlagData", flags.Object);
+    text.Raw("PoliceSystemData", police.Object);
+    text.Raw("UpgradePlayerData", player.Object);
+    text.Raw("upgradePointData", stops.Object);
+    text.Raw("_gameDataStr", game.String);
+    text.Raw("_pointsDataStr", points.String);
+    text.Raw("_flagsDataStr", flags.String);
+    text.Raw("_aiPolicemanData", police.String);
+    text.Raw("_upgradePlayerData", player.String);
+    text.Raw("_upgradePointData", stops.String);
+    text.End();
 }
 
 } // namespace sh

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/save/SaveData.h"
 
@@ -71,6 +73,42 @@ struct SnapshotSaveData {
     std::string ToText() const;
     /// Takes either form. Throws DataError.
     static SnapshotSaveData FromText(std::string_view text);
+};
+
+/// One part as the stored text has it: the object, then the object's own text as a string, empty without the part.
+struct PartText {
+    std::string Object;
+    std::string String;
+};
+
+/// The text of a part, made again only once the part is no longer the one it was made of.
+template <class Part>
+class KeptPartText {
+public:
+    const PartText& Of(const std::optional<Part>& part);
+
+private:
+    std::optional<Part> _madeOf;
+    PartText _text;
+    bool _isMade = false;
+};
+
+/// Writes the stored text straight from the records, the same as their JSON would be. The points and the flags seldom
+/// change from one save to the next, so the texts of their parts are kept between two writes.
+class SaveText {
+public:
+    std::string Write(const SnapshotSaveData& data);
+
+private:
+    struct KeptParts {
+        KeptPartText<PointsData> Points;
+        KeptPartText<FlagData> Flags;
+    };
+
+    void WriteSnapshot(const Snapshot& snapshot, KeptParts& kept, std::string& out);
+
+    /// By the index of the snapshot.
+    std::vector<KeptParts> _kept;
 };
 
 } // namespace sh

@@ -34,7 +34,7 @@ void GameProgress::SetTarget(float target) {
 }
 
 void GameProgress::Tick(float deltaTime) {
-    if (IsActive() && _updatable)
+    if (IsTicking())
         Change(deltaTime);
 }
 

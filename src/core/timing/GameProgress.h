@@ -42,6 +42,8 @@ public:
     bool IsActive() const { return _state == GameProgressState::Active; }
     bool IsCompleted() const { return _state == GameProgressState::Completed; }
     bool IsPaused() const { return _state == GameProgressState::Paused; }
+    /// Counts play time on its own.
+    bool IsTicking() const { return IsActive() && _updatable; }
     float CurrentValue() const { return _current; }
     float TargetValue() const { return _target; }
     float LeftValue() const { return _target - _current; }

@@ -7,11 +7,11 @@ namespace sh {
 
 namespace {
 
-GameProgress* Find(const std::vector<std::unique_ptr<GameProgress>>& list, const IGameProgress* owner,
-                   GameParamType type) {
-    for (const auto& progress : list)
-        if (progress && progress->Type == type && owner && progress->Owner == owner)
-            return progress.get();
+template <class List>
+GameProgress* Find(const List& list, const IGameProgress* owner, GameParamType type) {
+    for (const auto& entry : list)
+        if (entry.Progress && entry.Progress->Type == type && owner && entry.Progress->Owner == owner)
+            return entry.Progress.get();
     return nullptr;
 }
 
@@ -22,7 +22,9 @@ Ref<GameProgress> GameProgressFactory::CreateProgress(const IGameProgress* owner
     List& list = saved ? _savedProgresses : _progresses;
     if (GameProgress* existing = Find(list, owner, type))
         return existing;
-    return list.emplace_back(std::make_unique<GameProgress>(owner, type, target, looped, updatable)).get();
+    auto progress = std::make_unique<GameProgress>(owner, type, target, looped, updatable);
+    const Lifetime ownerLifetime = progress->Owner.GetLifetime();
+    return list.emplace_back(Entry{std::move(progress), ownerLifetime}).Progress.get();
 }
 
 Ref<GameProgress> GameProgressFactory::GetProgress(const IGameProgress* owner, GameParamType type) const {
@@ -32,22 +34,22 @@ Ref<GameProgress> GameProgressFactory::GetProgress(const IGameProgress* owner, G
 
 Ref<GameProgress> GameProgressFactory::FindByOwnerClass(GameParamType type, bool (*fits)(const IGameProgress*)) const {
     for (const List* list : {&_progresses, &_savedProgresses})
-        for (const auto& progress : *list)
-            if (progress && progress->Type == type && fits(progress->Owner))
-                return progress.get();
+        for (const Entry& entry : *list)
+            if (entry.Progress && entry.Progress->Type == type && fits(entry.Progress->Owner))
+                return entry.Progress.get();
     return nullptr;
 }
 
 void GameProgressFactory::RemoveProgress(Ref<GameProgress> progress) {
-    for (auto& other : _progresses)
-        if (other && other.get() == progress)
-            Remove(other);
+    for (Entry& other : _progresses)
+        if (other.Progress && other.Progress.get() == progress)
+            Remove(other.Progress);
 }
 
 void GameProgressFactory::RemoveProgresses(const IGameProgress* owner) {
-    for (auto& progress : _progresses)
-        if (progress && progress->Owner == owner)
-            Remove(progress);
+    for (Entry& entry : _progresses)
+        if (entry.Progress && entry.Progress->Owner == owner)
+            Remove(entry.Progress);
 }
 
 void GameProgressFactory::Remove(std::unique_ptr<GameProgress>& progress) {
@@ -56,19 +58,22 @@ void GameProgressFactory::Remove(std::unique_ptr<GameProgress>& progress) {
     GetScene().Retire(std::move(progress));
 }
 
+// Most timers stand still at any moment: they cost a look at their owner and their state, and no call.
 void GameProgressFactory::Tick(float deltaTime) {
     for (size_t i = 0; i < _progresses.size(); ++i) {
-        GameProgress* progress = _progresses[i].get();
-        if (progress && progress->Owner)
+        GameProgress* progress = _progresses[i].Progress.get();
+        if (!progress)
+            continue;
+        if (!_progresses[i].Owner.IsAlive())
+            Remove(_progresses[i].Progress);
+        else if (progress->IsTicking())
             Guarded([&] { progress->Tick(deltaTime); });
-        else if (progress)
-            Remove(_progresses[i]);
     }
-    std::erase(_progresses, nullptr);
+    std::erase_if(_progresses, [](const Entry& entry) { return !entry.Progress; });
 }
 
 int GameProgressFactory::ProgressCount() const {
-    return CountIf(_progresses, [](const auto& progress) { return progress && progress->Owner; });
+    return CountIf(_progresses, [](const Entry& entry) { return entry.Progress && entry.Progress->Owner; });
 }
 
 } // namespace sh

@@ -33,8 +33,13 @@ public:
     int ProgressCount() const;
 
 private:
+    /// A timer, and its owner's lifetime at hand: each tick asks after every owner.
+    struct Entry {
+        std::unique_ptr<GameProgress> Progress;
+        Lifetime Owner;
+    };
     /// A removed timer leaves a gap until the next tick is over, so that the walk skips nothing.
-    using List = std::vector<std::unique_ptr<GameProgress>>;
+    using List = std::vector<Entry>;
 
     Ref<GameProgress> FindByOwnerClass(GameParamType type, bool (*fits)(const IGameProgress*)) const;
     void Remove(std::unique_ptr<GameProgress>& progress);
