@@ -1,7 +1,7 @@
 #include "engine/nav/NavGrid.h"
 
+#include <cstring>
 #include <limits>
-#include <queue>
 #include <utility>
 
 namespace sh {
@@ -10,11 +10,56 @@ namespace {
 
 constexpr float DIAGONAL = 1.41421356f;
 constexpr float FAR = std::numeric_limits<float>::max();
+/// Enough for every pair of places that units walk between on one floor plan.
+constexpr size_t TRAILS_KEPT = 1024;
 
 /// The length of the best way over open ground, in cells. The slight excess breaks ties towards the goal.
 float Estimate(int dx, int dy) {
     const auto [shorter, longer] = std::minmax({std::abs(dx), std::abs(dy)});
     return (static_cast<float>(longer) + (DIAGONAL - 1) * static_cast<float>(shorter)) * 1.05f;
+}
+
+/// An entry of the open list: the bits of a float that is never negative order as the float does, so the estimate
+/// above the cell makes the cheapest entry the least one, and a tie goes to the lower cell.
+uint64_t Entry(float estimate, int cell) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &estimate, sizeof bits);
+    return uint64_t{bits} << 32 | static_cast<uint32_t>(cell);
+}
+
+int CellOf(uint64_t entry) {
+    return static_cast<int>(entry & UINT32_MAX);
+}
+
+// The open list is a heap with the least entry first. Unlike the standard one, it picks the lesser child without a
+// branch, since nothing could predict it.
+void Push(std::vector<uint64_t>& heap, uint64_t entry) {
+    size_t hole = heap.size();
+    heap.push_back(entry);
+    for (; hole > 0 && entry < heap[(hole - 1) / 2]; hole = (hole - 1) / 2)
+        heap[hole] = heap[(hole - 1) / 2];
+    heap[hole] = entry;
+}
+
+void PopLeast(std::vector<uint64_t>& heap) {
+    const uint64_t last = heap.back();
+    heap.pop_back();
+    const size_t size = heap.size();
+    if (size == 0)
+        return;
+    size_t hole = 0, child = 1;
+    for (; child + 1 < size; child = 2 * hole + 1) {
+        child += heap[child + 1] < heap[child];
+        if (last <= heap[child])
+            break;
+        heap[hole] = heap[child];
+        hole = child;
+    }
+    if (child + 1 == size && heap[child] < last) { // a last child without a sibling
+        heap[hole] = heap[child];
+        hole = child;
+    }
+    heap[hole] = last;
 }
 
 } // namespace
@@ -149,51 +194,65 @@ std::vector<Vec2> NavGrid::FindPath(Vec2 from, Vec2 to) {
         return {to};
     const Vec2 goal = NearestIn(RegionAt(start), to);
 
-    std::vector<Vec2> points{start};
-    if (!CanWalkStraight(start, goal))
-        for (const Vec2 middle : Search(CellAt(start), CellAt(goal)))
-            points.push_back(middle);
-    points.push_back(goal);
+    _points.assign(1, start);
+    if (!CanWalkStraight(start, goal)) {
+        const std::vector<Vec2>& trail = Search(CellAt(start), CellAt(goal));
+        _points.insert(_points.end(), trail.begin(), trail.end());
+    }
+    _points.push_back(goal);
 
-    std::vector<Vec2> corners = Straighten(points);
+    std::vector<Vec2> corners = Straighten(_points);
     if (start != from)
         corners.insert(corners.begin(), start);
     return corners;
 }
 
-// A*, from the goal, so that following the trail back gives the cells in walking order.
-std::vector<Vec2> NavGrid::Search(Cell start, Cell goal) {
-    using Open = std::pair<float, Cell>;
-    std::priority_queue<Open, std::vector<Open>, std::greater<>> open;
+const std::vector<Vec2>& NavGrid::Search(Cell start, Cell goal) {
+    const uint64_t key = uint64_t{static_cast<uint32_t>(start)} << 32 | static_cast<uint32_t>(goal);
+    if (const auto found = _trails.find(key); found != _trails.end())
+        return found->second;
+    if (_trails.size() >= TRAILS_KEPT)
+        _trails.clear();
+    std::vector<Vec2>& trail = _trails[key];
+    FindTrail(start, goal, trail);
+    return trail;
+}
+
+// A*, from the goal, so that following the trail back gives the cells in walking order. Walkable cells are never on
+// the border, so a neighbour's coordinates are those of its cell give or take one.
+void NavGrid::FindTrail(Cell start, Cell goal, std::vector<Vec2>& trail) {
     const uint32_t seen = _search += 2, closed = seen + 1;
     const int startX = start % _width, startY = start / _width;
-    const auto reach = [&](Cell cell, Cell from, float cost) {
+    const auto reach = [&](Cell cell, int x, int y, Cell from, float cost) {
         Visit& visit = _visits[cell];
         if (_regions[cell] == BLOCKED || visit.Search == closed || (visit.Search == seen && visit.Cost <= cost))
             return;
         visit = {seen, cost, from};
-        open.emplace(cost + Estimate(cell % _width - startX, cell / _width - startY), cell);
+        Push(_open, Entry(cost + Estimate(x - startX, y - startY), cell));
     };
 
     // Both ends are in one region, so the start is always found.
-    for (reach(goal, goal, 0); open.top().second != start;) {
-        const Cell cell = open.top().second;
-        open.pop();
+    _open.clear();
+    for (reach(goal, goal % _width, goal / _width, goal, 0); CellOf(_open.front()) != start;) {
+        const Cell cell = CellOf(_open.front());
+        PopLeast(_open);
         if (std::exchange(_visits[cell].Search, closed) == closed)
             continue;
         const float cost = _visits[cell].Cost;
-        for (const int step : {1, -1, _width, -_width})
-            reach(cell + step, cell, cost + 1);
+        const int x = cell % _width, y = cell / _width;
+        reach(cell + 1, x + 1, y, cell, cost + 1);
+        reach(cell - 1, x - 1, y, cell, cost + 1);
+        reach(cell + _width, x, y + 1, cell, cost + 1);
+        reach(cell - _width, x, y - 1, cell, cost + 1);
         for (const int across : {1, -1})
-            for (const int along : {_width, -_width})
-                if (_regions[cell + across] != BLOCKED && _regions[cell + along] != BLOCKED)
-                    reach(cell + across + along, cell, cost + DIAGONAL);
+            for (const int along : {1, -1})
+                if (_regions[cell + across] != BLOCKED && _regions[cell + along * _width] != BLOCKED)
+                    reach(cell + across + along * _width, x + across, y + along, cell, cost + DIAGONAL);
     }
 
-    std::vector<Vec2> middles{Middle(start)};
+    trail.push_back(Middle(start));
     for (Cell cell = start; cell != goal;)
-        middles.push_back(Middle(cell = _visits[cell].CameFrom));
-    return middles;
+        trail.push_back(Middle(cell = _visits[cell].CameFrom));
 }
 
 // From each corner, on to the last point that is still in plain sight.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/physics/Footprint.h"
@@ -43,7 +44,8 @@ private:
     void LabelRegions();
 
     Vec2 NearestIn(Region region, Vec2 position) const;
-    std::vector<Vec2> Search(Cell start, Cell goal);
+    const std::vector<Vec2>& Search(Cell start, Cell goal);
+    void FindTrail(Cell start, Cell goal, std::vector<Vec2>& trail);
     std::vector<Vec2> Straighten(const std::vector<Vec2>& points) const;
 
     Vec2 _origin{0};
@@ -51,6 +53,11 @@ private:
     std::vector<Region> _regions;
     std::vector<Visit> _visits;
     uint32_t _search = 0;
+    std::vector<uint64_t> _open;
+    /// The middles of the cells from a start to a goal, by both cells. Units set out from and for the same few
+    /// places over and over, and the grid is built anew whenever a wall changes, so a trail never goes stale.
+    std::unordered_map<uint64_t, std::vector<Vec2>> _trails;
+    std::vector<Vec2> _points;
 };
 
 } // namespace sh

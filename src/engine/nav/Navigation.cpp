@@ -1,5 +1,7 @@
 #include "engine/nav/Navigation.h"
 
+#include <numeric>
+
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavGround.h"
 #include "engine/physics/Physics.h"
@@ -48,11 +50,7 @@ void Navigation::ReplanAfterChange() {
 
 // Sorted from left to right, each agent need only look at the next few.
 void Navigation::FindSidesteps() {
-    _crowd.clear();
-    for (NavAgent* agent : _agents.Members())
-        _crowd.push_back({Flat(agent->Position()), Normalized(Flat(agent->Velocity())), agent->_radius, agent});
-    std::stable_sort(_crowd.begin(), _crowd.end(), [](auto& a, auto& b) { return a.Position.x < b.Position.x; });
-
+    GatherCrowd();
     for (auto a = _crowd.begin(); a != _crowd.end(); ++a) {
         for (auto b = a + 1; b != _crowd.end() && b->Position.x - a->Position.x < LOOK_AHEAD; ++b) {
             if (std::abs(b->Position.y - a->Position.y) < LOOK_AHEAD) {
@@ -64,6 +62,29 @@ void Navigation::FindSidesteps() {
         }
         a->Sidestep /= std::max(1.0f, glm::length(a->Sidestep));
     }
+}
+
+// They have moved little since the last step, so sorting them from the order they were in then takes only a few
+// swaps. Ties keep the order of the roster.
+void Navigation::GatherCrowd() {
+    const std::vector<NavAgent*>& agents = _agents.Members();
+    if (_order.size() != agents.size()) {
+        _order.resize(agents.size());
+        std::iota(_order.begin(), _order.end(), 0);
+    }
+    _crowd.clear();
+    for (const uint32_t index : _order) {
+        NavAgent* agent = agents[index];
+        _crowd.push_back({Flat(agent->Position()), Normalized(Flat(agent->Velocity())), agent->_radius, index, agent});
+    }
+    const auto before = [](const Neighbour& a, const Neighbour& b) {
+        return a.Position.x < b.Position.x || (a.Position.x == b.Position.x && a.Index < b.Index);
+    };
+    for (size_t i = 1; i < _crowd.size(); ++i)
+        for (size_t j = i; j > 0 && before(_crowd[j], _crowd[j - 1]); --j)
+            std::swap(_crowd[j], _crowd[j - 1]);
+    for (size_t i = 0; i < _crowd.size(); ++i)
+        _order[i] = _crowd[i].Index;
 }
 
 Vec2 Navigation::SidestepFrom(const Neighbour& self, Vec2 toOther, float room) {

@@ -29,18 +29,21 @@ private:
     struct Neighbour {
         Vec2 Position, Heading;
         float Radius;
+        uint32_t Index; // in the roster
         NavAgent* Agent;
         Vec2 Sidestep{0};
     };
 
     void ReplanAfterChange();
     void FindSidesteps();
+    void GatherCrowd();
     static Vec2 SidestepFrom(const Neighbour& self, Vec2 toOther, float room);
 
     Inject<Physics> _physics{this};
     Roster<NavAgent> _agents;
     Roster<NavGround> _grounds;
     std::vector<Neighbour> _crowd;
+    std::vector<uint32_t> _order; // the crowd's, at the last step
     NavGrid _grid;
     uint32_t _wallsVersion = 0;
     bool _groundChanged = false;
