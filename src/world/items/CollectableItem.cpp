@@ -14,7 +14,6 @@ constexpr float DROP_HEIGHT = 0.02f;
 constexpr float SLIDE_TIME = 0.5f;
 constexpr float FLY_TIME = 0.3f;
 constexpr float FADE_TIME = 1;
-constexpr float ARRIVAL_DISTANCE = 0.01f;
 constexpr int FULL_TURN = 360;
 
 Quat LookTurn(GameParamType type) {
@@ -175,24 +174,6 @@ void CollectableItem::AutoDestroy() {
     tween::Value(*this, renderer.Alpha(), 0.0f, FADE_TIME, [&renderer](float alpha) {
         renderer.SetAlpha(alpha);
     }).OnComplete({this, [this] { OnAutoDestroy(*this); }});
-}
-
-void CollectableItem::MoveTo(Vec3 targetPosition) {
-    _targetPosition = targetPosition;
-    _state = ItemState::Move;
-}
-
-void CollectableItem::Tick(float deltaTime) {
-    if (_state != ItemState::Move)
-        return;
-    SetPosition(MoveTowards(Position(), _targetPosition, _speed * deltaTime));
-    if (glm::distance(Position(), _targetPosition) <= ARRIVAL_DISTANCE)
-        Stop();
-}
-
-void CollectableItem::Stop() {
-    _state = ItemState::Stop;
-    OnStop(*this);
 }
 
 } // namespace sh

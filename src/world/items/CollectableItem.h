@@ -11,8 +11,6 @@ namespace sh {
 
 class PlayerView;
 
-enum class ItemState { None, Move, Stop };
-
 /// A money bill or a resource. Only CollectableItemsFactory spawns it, hands it over and takes it away.
 class CollectableItem : public BaseView {
 public:
@@ -27,7 +25,6 @@ public:
     Event<CollectableItem&> OnCollected;
     /// A movement ended; the flag asks for the item to be despawned.
     Event<CollectableItem&, bool> OnMoved;
-    Event<CollectableItem&> OnStop;
     Event<CollectableItem&> OnAutoDestroy;
 
     void Describe(Fields& fields) override;
@@ -45,12 +42,6 @@ public:
     void MoveJumpTo(Vec3 position, float delay);
     /// Fades out, and then raises OnAutoDestroy.
     void AutoDestroy();
-
-    // A steady walk towards a place in the world, driven by Tick.
-    void MoveTo(Vec3 targetPosition);
-    void SetState(ItemState state) { _state = state; }
-    void Stop();
-    void Tick(float deltaTime);
 
     GameParamType Type() const { return _type; }
     bool IsMoney() const { return _type == GameParamType::Soft; }
@@ -100,9 +91,6 @@ private:
     Transition _transition;
     Tween _sequence;
     Vec3 _futurePosition{0};
-    Vec3 _targetPosition{0};
-    ItemState _state = ItemState::None;
-    float _speed = 0;
     float _yScale = 0;
     int _reward = 1;
     bool _despawnOnMoveEnd = false;

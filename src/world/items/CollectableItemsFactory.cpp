@@ -49,10 +49,8 @@ void CollectableItemsFactory::OnDestroyLevel() {
     _transactions.clear();
 }
 
+// The items move by their own tweens; only the transfers need the clock.
 void CollectableItemsFactory::Tick(float deltaTime) {
-    for (size_t i = 0; i < _items.size(); ++i)
-        if (CollectableItem* item = _items[i])
-            item->Tick(deltaTime);
     for (size_t i = 0; i < _transactions.size(); ++i)
         _transactions[i]->Tick(deltaTime);
 }
