@@ -25,7 +25,7 @@ constexpr float SWEEP_RADIUS = 1;
 /// Tests for the items of one type, or of any, in one holder.
 auto HeldBy(const IStorage& parent, GameParamType type) {
     return [&parent, type](const CollectableItem* item) {
-        return item && item->Parent() == &parent && (type == GameParamType::None || item->Type() == type);
+        return item && (type == GameParamType::None || item->Type() == type) && item->Parent() == &parent;
     };
 }
 
@@ -83,6 +83,10 @@ bool CollectableItemsFactory::IsPlayerResource(const CollectableItem* item) cons
     return item && !item->IsMoney() && IsPlayer(item->Parent());
 }
 
+Ref<CollectableItem> CollectableItemsFactory::GetFirstItemFrom(const IStorage& parent, GameParamType type) const {
+    return FirstOf(_items, HeldBy(parent, type));
+}
+
 Ref<CollectableItem> CollectableItemsFactory::GetLastItemFrom(const IStorage& parent, GameParamType type) const {
     if (parent.StorageType() == ItemStorageType::Center)
         return nullptr;
@@ -104,9 +108,13 @@ Vec3 CollectableItemsFactory::GetPosition(const CollectableItem& item, const ISt
     case ItemStorageType::Tower:
         return TowerSlot(item, IsPlayer(&parent) ? PlayerResources() : GetParentItems(parent));
     case ItemStorageType::Center:
-        return CenterSlot(item, GetItemFromParent(parent, item.Type()), parent);
-    case ItemStorageType::Wall:
-        return WallSlot(item, GetItemFromParent(parent, item.Type()), parent);
+        return CenterSlot(item, GetItemCountFromStorage(parent, item.Type()), parent);
+    case ItemStorageType::Wall: {
+        const auto isHeld = HeldBy(parent, item.Type());
+        const int others =
+            CountIf(_items, [&](const CollectableItem* other) { return other != &item && isHeld(other); });
+        return WallSlot(item, others, parent);
+    }
     default:
         return Vec3(0);
     }

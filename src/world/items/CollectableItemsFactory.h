@@ -45,6 +45,7 @@ public:
     int GetItemCountFromPlayer(GameParamType type) const;
     /// Everything but money.
     int GetResourceCountFromPlayer() const;
+    Ref<CollectableItem> GetFirstItemFrom(const IStorage& parent, GameParamType type) const;
     Ref<CollectableItem> GetLastItemFrom(const IStorage& parent, GameParamType type) const;
     /// Lowest in the world first.
     static void Sort(ItemList& items);

@@ -19,12 +19,12 @@ Vec3 TowerSlot(const CollectableItem& item, const ItemList& held) {
     return SlotAbove(*top, item);
 }
 
-Vec3 CenterSlot(const CollectableItem& item, const ItemList& held, const IStorage& holder) {
+Vec3 CenterSlot(const CollectableItem& item, int heldCount, const IStorage& holder) {
     const int columns = holder.Columns();
-    if (Count(held) >= columns * holder.Rows())
+    if (columns == 0 || heldCount >= columns * holder.Rows())
         return Vec3(0);
-    const int column = Count(held) % columns + 1;
-    const int row = Count(held) / columns + 1;
+    const int column = heldCount % columns + 1;
+    const int row = heldCount / columns + 1;
     const int middleColumn = (columns + 1) / 2;
     const int middleRow = (holder.Rows() + 1) / 2;
     const int z = column < middleColumn ? column : middleColumn - column;
@@ -32,8 +32,7 @@ Vec3 CenterSlot(const CollectableItem& item, const ItemList& held, const IStorag
     return Vec3(x, 0, z) * item.GetItemConfig().PositionStep + UP * holder.ItemsContainer().Position().y;
 }
 
-Vec3 WallSlot(const CollectableItem& item, const ItemList& held, const IStorage& holder) {
-    const int index = Count(held) - (Contains(held, &item) ? 1 : 0);
+Vec3 WallSlot(const CollectableItem& item, int index, const IStorage& holder) {
     const int rows = holder.Rows();
     const int columns = holder.Columns();
     if (rows < 1 || columns < 1)

@@ -180,10 +180,10 @@ void CashRegisterPoint::OnGiveItem() {
 
 bool CashRegisterPoint::MoveItemToPrisoner(BaseUnitView& unit) {
     const GameParamType type = _itemStorage->ParamType();
-    const ItemList items = _itemsFactory->GetItemFromParent(*_itemStorage, type);
-    if (items.empty() || items.front()->Move())
+    const Ref<CollectableItem> first = _itemsFactory->GetFirstItemFrom(*_itemStorage, type);
+    if (!first || first->Move())
         return false;
-    items.front()->SetActive(true);
+    first->SetActive(true);
     _itemsFactory->MoveItemsFromTo(*_itemStorage, *unit.Storage(), type, 1, true);
     if (_cashierEnter)
         ++_prisonerStayPoints.front()->CashierOrderCount;
