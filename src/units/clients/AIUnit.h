@@ -70,7 +70,7 @@ public:
     void SetSeat(ConvictedSeatView& seat);
 
     // Being led.
-    Ref<IUnitOwner> Owner() const { return _myOwner; }
+    const Ref<IUnitOwner>& Owner() const { return _myOwner; }
     void SetOwner(Ref<IUnitOwner> owner, bool saveOwner);
     bool IsFollowing(const IUnitOwner& leader) const;
     bool CanStartTake() const;

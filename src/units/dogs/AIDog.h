@@ -80,7 +80,7 @@ public:
     /// The end of its walk: the dog goes back to its pool.
     void ClearFollowingUnit();
 
-    Ref<IUnitOwner> Owner() const { return _myOwner; }
+    const Ref<IUnitOwner>& Owner() const { return _myOwner; }
     DogType GetDogType() const { return _dogType; }
     DogState CurrentState() const { return _currentState; }
     GameParamType CurrentNeedRes() const { return IsBig() ? GameParamType::Res9 : GameParamType::Res8; }
