@@ -18,7 +18,7 @@ class UIFactory;
 
 /// A patrol car and its driver. He orders supplies, drives off when he has them, pays at the garage's register
 /// when he is back, and orders again. The buy pad goes on as the delivery pad.
-class PoliceCarPoint : public BuyablePoint {
+class PoliceCarPoint : public BuyablePoint, public ITickedPoint {
 public:
     enum class PointState { Available, NotAvailable };
 

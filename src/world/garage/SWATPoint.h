@@ -16,7 +16,7 @@ class TargetArrow;
 class UIFactory;
 
 /// Where the SWAT van comes for the supplies of a mission. One pad serves to buy the point and then to deliver.
-class SWATPoint : public BuyablePoint {
+class SWATPoint : public BuyablePoint, public ITickedPoint {
 public:
     bool IsEnableOnStart = false;
 

@@ -41,7 +41,8 @@ struct PointPrice {
 };
 
 /// Every interactive place of a level: its identity, its price, its rank lock and its saved record.
-/// PointsFactory configures, starts, ticks and clears it. One that is bought on a pad derives from BuyablePoint.
+/// PointsFactory configures, starts and clears it, and ticks it when it is an ITickedPoint. One that is bought on a pad
+/// derives from BuyablePoint.
 class BasePointView : public BaseView, public IGameParam, public IGameProgress {
 public:
     bool IsUpgradable = false;
@@ -59,7 +60,6 @@ public:
     virtual void SetConfig(const BasePointConfig& config);
     virtual void UpdateInfo() {}
     virtual void Play() {}
-    virtual void Tick(float /*deltaTime*/) {}
     /// Credits the current level's line of that type. True when this completes the level.
     virtual bool Buy(GameParamType type, float value);
     /// Not by the player: bought in an earlier session, or from the start.

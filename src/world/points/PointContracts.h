@@ -21,6 +21,13 @@ public:
     virtual void Restore() = 0;
 };
 
+/// A point with work of its own to do every step; PointsFactory ticks only these.
+class ITickedPoint {
+public:
+    virtual ~ITickedPoint() = default;
+    virtual void Tick(float deltaTime) = 0;
+};
+
 /// A point with values that the player upgrades in a window.
 class IUpgradablePoint {
 public:

@@ -62,6 +62,8 @@ void PointsFactory::Register(BasePointView& point) {
     point.SetRegion(_gameSystem->Level());
     _points.emplace_back(&point);
     _pointsByType[point.Type()].emplace_back(&point);
+    if (auto* ticked = dynamic_cast<ITickedPoint*>(&point))
+        _tickedPoints.emplace_back(ticked);
 }
 
 void PointsFactory::OnPlayLevel() {
@@ -74,11 +76,12 @@ void PointsFactory::OnDestroyLevel() {
         point->OnClear();
     _points.clear();
     _pointsByType.clear();
+    _tickedPoints.clear();
 }
 
 void PointsFactory::Tick(float deltaTime) {
-    for (size_t i = 0; i < _points.size(); ++i)
-        _points[i]->Tick(deltaTime);
+    for (size_t i = 0; i < _tickedPoints.size(); ++i)
+        _tickedPoints[i]->Tick(deltaTime);
 }
 
 const PointList& PointsFactory::OfType(PointType type) const {

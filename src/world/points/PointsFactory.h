@@ -94,6 +94,8 @@ private:
     PointList _points;
     /// Units look points up by kind all the time.
     std::map<PointType, PointList> _pointsByType;
+    /// Those of the points that have something to do every step, in the same order.
+    std::vector<Ref<ITickedPoint>> _tickedPoints;
 };
 
 } // namespace sh

@@ -22,7 +22,7 @@ class UpgradePlayerSystem;
 
 /// Serves the first unit of its queue while the player or a cashier stands behind it, and keeps what the units
 /// pay on a pile until the player collects it.
-class CashRegisterPoint : public BasePointView, public IAIUnitPoint, public IBuyElement {
+class CashRegisterPoint : public BasePointView, public IAIUnitPoint, public IBuyElement, public ITickedPoint {
 public:
     /// A collection has begun, and nobody has paid since.
     bool CollectMoney = false;
