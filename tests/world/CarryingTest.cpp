@@ -173,6 +173,35 @@ TEST_F(CarryingTest, AFadingBillIsNotSweptUpAndThenGoes) {
     EXPECT_EQ(CountIn("Till/Tray"), 0);
 }
 
+// Nothing in the game starts the steady walk, and it has no speed of its own: an item already at its target stops on
+// the next tick, once, while one elsewhere waits; a removed item is ticked no more, and a recycled one stands still.
+TEST_F(CarryingTest, AStepByStepMoverStopsOnceAtItsTarget) {
+    PointStorageView& tray = At<PointStorageView>("Till/Tray");
+    const ItemList items = Items().SpawnItems(tray, GameParamType::Soft, 3, ItemBehaviorType::None);
+    int stops = 0;
+    for (const Ref<CollectableItem>& item : items)
+        item->OnStop.Add(&tray, [&](CollectableItem&) { ++stops; });
+    items[0]->MoveTo(items[0]->Position() + Vec3(0.005f, 0, 0));
+    items[0]->MoveTo(items[0]->Position() + Vec3(0.005f, 0, 0));
+    items[1]->MoveTo(items[1]->Position() + Vec3(1, 0, 0));
+    items[2]->MoveTo(items[2]->Position());
+    Items().RemoveItem(*items[2]);
+    Step();
+    EXPECT_EQ(stops, 1);
+    EXPECT_FALSE(items[0]->IsMoving());
+    EXPECT_TRUE(items[1]->IsMoving());
+    Step(3);
+    EXPECT_EQ(stops, 1);
+
+    CollectableItem& recycled = Items().SpawnItem(tray, GameParamType::Soft);
+    EXPECT_FALSE(recycled.IsMoving());
+    int recycledStops = 0;
+    recycled.OnStop.Add(&tray, [&](CollectableItem&) { ++recycledStops; });
+    recycled.MoveTo(recycled.Position());
+    Step();
+    EXPECT_EQ(recycledStops, 1);
+}
+
 TEST_F(CarryingTest, ATouchedBillSweepsUpLooseBillsNearbyButNoPile) {
     PointStorageView& tray = At<PointStorageView>("Till/Tray");
     const Vec3 place = Player().Position();

@@ -4,6 +4,7 @@
 #include "core/tools/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
+#include "world/items/CollectableItemsFactory.h"
 #include "world/player/PlayerView.h"
 
 namespace sh {
@@ -14,6 +15,7 @@ constexpr float DROP_HEIGHT = 0.02f;
 constexpr float SLIDE_TIME = 0.5f;
 constexpr float FLY_TIME = 0.3f;
 constexpr float FADE_TIME = 1;
+constexpr float ARRIVAL_DISTANCE = 0.01f;
 constexpr int FULL_TURN = 360;
 
 Quat LookTurn(GameParamType type) {
@@ -46,6 +48,7 @@ void CollectableItem::Describe(Fields& fields) {
 void CollectableItem::Reset(IStorage& parent, ItemBehaviorType behavior, GameParamType type) {
     _blockDetect = _despawnOnMoveEnd = _move = _isLoose = false;
     _futurePosition = Vec3(0);
+    _state = ItemState::None;
     _parent = &parent;
     _transition = {};
     _type = type;
@@ -174,6 +177,29 @@ void CollectableItem::AutoDestroy() {
     tween::Value(*this, renderer.Alpha(), 0.0f, FADE_TIME, [&renderer](float alpha) {
         renderer.SetAlpha(alpha);
     }).OnComplete({this, [this] { OnAutoDestroy(*this); }});
+}
+
+void CollectableItem::MoveTo(Vec3 targetPosition) {
+    _targetPosition = targetPosition;
+    SetState(ItemState::Move);
+}
+
+void CollectableItem::SetState(ItemState state) {
+    if (std::exchange(_state, state) != state && state == ItemState::Move)
+        _factory->TickWhileMoving(*this);
+}
+
+void CollectableItem::Tick(float deltaTime) {
+    if (_state != ItemState::Move)
+        return;
+    SetPosition(MoveTowards(Position(), _targetPosition, _speed * deltaTime));
+    if (glm::distance(Position(), _targetPosition) <= ARRIVAL_DISTANCE)
+        Stop();
+}
+
+void CollectableItem::Stop() {
+    _state = ItemState::Stop;
+    OnStop(*this);
 }
 
 } // namespace sh

@@ -9,7 +9,10 @@
 
 namespace sh {
 
+class CollectableItemsFactory;
 class PlayerView;
+
+enum class ItemState { None, Move, Stop };
 
 /// A money bill or a resource. Only CollectableItemsFactory spawns it, hands it over and takes it away.
 class CollectableItem : public BaseView {
@@ -25,6 +28,7 @@ public:
     Event<CollectableItem&> OnCollected;
     /// A movement ended; the flag asks for the item to be despawned.
     Event<CollectableItem&, bool> OnMoved;
+    Event<CollectableItem&> OnStop;
     Event<CollectableItem&> OnAutoDestroy;
 
     void Describe(Fields& fields) override;
@@ -42,6 +46,13 @@ public:
     void MoveJumpTo(Vec3 position, float delay);
     /// Fades out, and then raises OnAutoDestroy.
     void AutoDestroy();
+
+    // A steady walk towards a place in the world, driven by Tick. The factory ticks an item while its state is Move.
+    void MoveTo(Vec3 targetPosition);
+    void SetState(ItemState state);
+    bool IsMoving() const { return _state == ItemState::Move; }
+    void Stop();
+    void Tick(float deltaTime);
 
     GameParamType Type() const { return _type; }
     bool IsMoney() const { return _type == GameParamType::Soft; }
@@ -84,6 +95,7 @@ private:
     ItemConfig _itemConfig;
     Ref<Collider> _boxCollider;
     Inject<PlayerView> _player{this};
+    Inject<CollectableItemsFactory> _factory{this};
 
     const ItemConfig* _currentItemConfig = &_itemConfig;
     GameParamType _type = GameParamType::None;
@@ -91,6 +103,9 @@ private:
     Transition _transition;
     Tween _sequence;
     Vec3 _futurePosition{0};
+    Vec3 _targetPosition{0};
+    ItemState _state = ItemState::None;
+    float _speed = 0;
     float _yScale = 0;
     int _reward = 1;
     bool _despawnOnMoveEnd = false;

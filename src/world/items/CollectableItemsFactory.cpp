@@ -49,8 +49,12 @@ void CollectableItemsFactory::OnDestroyLevel() {
     _transactions.clear();
 }
 
-// The items move by their own tweens; only the transfers need the clock.
+// Of the items, only those on a steady walk have anything to do in a tick; the others move by their tweens.
 void CollectableItemsFactory::Tick(float deltaTime) {
+    for (size_t i = 0; i < _moving.size(); ++i)
+        if (CollectableItem* item = _moving[i]; item && item->IsMoving())
+            item->Tick(deltaTime);
+    std::erase_if(_moving, [](const Ref<CollectableItem>& item) { return !item || !item->IsMoving(); });
     for (size_t i = 0; i < _transactions.size(); ++i)
         _transactions[i]->Tick(deltaTime);
 }
@@ -154,11 +158,19 @@ CollectableItem& CollectableItemsFactory::SpawnItem(IStorage& parent, GameParamT
     return item;
 }
 
+void CollectableItemsFactory::TickWhileMoving(CollectableItem& item) {
+    if (!Contains(_moving, &item))
+        _moving.emplace_back(&item);
+}
+
 void CollectableItemsFactory::RemoveItem(CollectableItem& item) {
     item.OnMoved.Clear();
     item.OnCollected.Clear();
     item.OnAutoDestroy.Clear();
     RemoveFirst(_items, &item);
+    for (Ref<CollectableItem>& moving : _moving)
+        if (moving == &item)
+            moving = {};
     _itemPool->Despawn(item);
 }
 

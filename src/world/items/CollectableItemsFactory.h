@@ -60,6 +60,8 @@ public:
 
     /// Does nothing while the item is in flight.
     void MoveItem(ItemBehaviorType type, CollectableItem& item, IStorage& newParent, bool despawn, float delay = 0);
+    /// Ticks the item on its steady walk, from now until it stops or is removed.
+    void TickWhileMoving(CollectableItem& item);
     /// The highest items first.
     void MoveItemsFromTo(IStorage& from, IStorage& to, GameParamType type, int count, bool despawn);
     /// One item per call. With `createIfNotExist` it is a new bill worth `count`, which the player is charged.
@@ -112,6 +114,8 @@ private:
     Inject<Device> _device{this};
 
     ItemList _items;
+    /// Those of the items that are on a steady walk, in the order they set off.
+    ItemList _moving;
     std::vector<std::unique_ptr<Transaction>> _transactions;
     int _currentCollectIteration = 0;
 };
