@@ -181,6 +181,20 @@ TEST_F(SceneTest, ASequenceLoopsItsTweensAndCallbacks) {
     EXPECT_EQ(node.LocalScale(), Vec3(1));
 }
 
+TEST_F(SceneTest, ACallbackMayAddToTheSequenceThatRunsIt) {
+    const Ref<Probe> probe = MakeProbe();
+    const Sequence sequence(*probe);
+    const auto addMany = [&] {
+        for (int i = 0; i < 8; ++i)
+            sequence.InsertCallback(0.5f, {probe.Get(), &Probe::Bump});
+    };
+    sequence.AppendCallback({probe.Get(), addMany}).AppendInterval(1);
+    Run(0.25f);
+    EXPECT_EQ(probe->_count, 0);
+    Run(0.5f);
+    EXPECT_EQ(probe->_count, 8);
+}
+
 TEST_F(SceneTest, SpaceIsLeftHandedAndAPositiveXAngleLooksDown) {
     Node& parent =
         Build(R"({"position": [1, 0, 0], "rotation": 90, "scale": 2, "children": [{"position": [0, 0, 1]}]})");
