@@ -203,6 +203,35 @@ TEST_F(SceneTest, SpaceIsLeftHandedAndAPositiveXAngleLooksDown) {
     EXPECT_LT(glm::distance(ToEuler(Euler(20, -130, 40)), Vec3(20, -130, 40)), 1e-3f);
 }
 
+// World transforms are worked out when read: whatever was read before a move, every node below it must follow.
+TEST_F(SceneTest, ANodeFollowsEveryMoveAboveItWhateverWasReadBefore) {
+    Node& root = Build("{}");
+    Node& other = Build("{}");
+    Node& child = root.CreateChild("Child");
+    Node& grandchild = child.CreateChild("Grandchild");
+    child.SetLocalPosition({1, 0, 0});
+    grandchild.SetLocalPosition({0, 0, 1});
+    const auto expect = [&](Vec3 childAt, Vec3 grandchildAt) {
+        EXPECT_EQ(child.Position(), childAt);
+        EXPECT_EQ(grandchild.Position(), grandchildAt);
+    };
+
+    expect({1, 0, 0}, {1, 0, 1});
+    root.SetPosition({0, 2, 0});
+    expect({1, 2, 0}, {1, 2, 1});
+    EXPECT_EQ(child.Position(), Vec3(1, 2, 0)) << "only the child read since";
+    root.SetPosition({0, 3, 0});
+    expect({1, 3, 0}, {1, 3, 1});
+    child.SetLocalPosition({2, 0, 0});
+    EXPECT_EQ(grandchild.Position(), Vec3(2, 3, 1));
+    grandchild.SetParent(other, Keep::Local);
+    EXPECT_EQ(grandchild.Position(), Vec3(0, 0, 1));
+    other.SetPosition({5, 0, 0});
+    EXPECT_EQ(grandchild.Position(), Vec3(5, 0, 1));
+    root.SetPosition({0, 0, 0});
+    EXPECT_EQ(grandchild.Position(), Vec3(5, 0, 1)) << "the old parent no longer moves it";
+}
+
 // Turns on the floor take a shorter way than other looks: both must agree, all the way round.
 TEST_F(SceneTest, ALookAlongTheFloorIsATurnAboutTheVertical) {
     for (float degrees = -180; degrees <= 180; degrees += 7.5f) {

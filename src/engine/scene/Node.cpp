@@ -265,13 +265,15 @@ void Node::MarkMoved() {
     if (_transformListeners > 0)
         for (const auto& component : _components)
             component->OnTransformChanged();
-    for (const auto& child : _children)
-        child->MarkMoved();
+    if (std::exchange(_childMayBeFresh, false))
+        for (const auto& child : _children)
+            child->MarkMoved();
 }
 
 void Node::UpdateWorld() const {
     _world = _local;
     if (_parent) {
+        _parent->_childMayBeFresh = true;
         const Pose& parent = _parent->World();
         _world.Position = parent.Position + parent.Rotation * (parent.Scale * _local.Position);
         _world.Rotation = parent.Rotation * _local.Rotation;

@@ -173,6 +173,9 @@ private:
     // What a transform read or a move touches comes first, so that it shares as few cache lines as it can.
     Node* _parent = nullptr;
     mutable bool _worldIsStale = true;
+    /// Whether a child may have worked out its world transform since this node last moved. When none has, they are
+    /// all stale still, and a move need not visit them.
+    mutable bool _childMayBeFresh = false;
     /// How many of its components want OnTransformChanged.
     int16_t _transformListeners = 0;
     mutable Pose _world;
