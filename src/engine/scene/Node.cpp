@@ -246,7 +246,8 @@ void Node::SetRotation(Quat rotation) {
 }
 
 Vec3 Node::InverseTransformPoint(Vec3 world) const {
-    return DivideOrZero(glm::conjugate(Rotation()) * (world - Position()), WorldScale());
+    const Pose& pose = World();
+    return DivideOrZero(glm::conjugate(pose.Rotation) * (world - pose.Position), pose.Scale);
 }
 
 Mat4 Node::WorldMatrix() const {
