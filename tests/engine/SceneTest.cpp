@@ -181,12 +181,55 @@ TEST_F(SceneTest, ASequenceLoopsItsTweensAndCallbacks) {
     EXPECT_EQ(node.LocalScale(), Vec3(1));
 }
 
+TEST_F(SceneTest, ACallbackMayAddToTheSequenceThatRunsIt) {
+    const Ref<Probe> probe = MakeProbe();
+    const Sequence sequence(*probe);
+    const auto addMany = [&] {
+        for (int i = 0; i < 8; ++i)
+            sequence.InsertCallback(0.5f, {probe.Get(), &Probe::Bump});
+    };
+    sequence.AppendCallback({probe.Get(), addMany}).AppendInterval(1);
+    Run(0.25f);
+    EXPECT_EQ(probe->_count, 0);
+    Run(0.5f);
+    EXPECT_EQ(probe->_count, 8);
+}
+
 TEST_F(SceneTest, SpaceIsLeftHandedAndAPositiveXAngleLooksDown) {
     Node& parent =
         Build(R"({"position": [1, 0, 0], "rotation": 90, "scale": 2, "children": [{"position": [0, 0, 1]}]})");
     EXPECT_LT(glm::distance(parent.Child(0).Position(), Vec3(3, 0, 0)), 1e-5f);
     EXPECT_LT((Euler(50, 0, 0) * FORWARD).y, 0);
     EXPECT_LT(glm::distance(ToEuler(Euler(20, -130, 40)), Vec3(20, -130, 40)), 1e-3f);
+}
+
+// World transforms are worked out when read: whatever was read before a move, every node below it must follow.
+TEST_F(SceneTest, ANodeFollowsEveryMoveAboveItWhateverWasReadBefore) {
+    Node& root = Build("{}");
+    Node& other = Build("{}");
+    Node& child = root.CreateChild("Child");
+    Node& grandchild = child.CreateChild("Grandchild");
+    child.SetLocalPosition({1, 0, 0});
+    grandchild.SetLocalPosition({0, 0, 1});
+    const auto expect = [&](Vec3 childAt, Vec3 grandchildAt) {
+        EXPECT_EQ(child.Position(), childAt);
+        EXPECT_EQ(grandchild.Position(), grandchildAt);
+    };
+
+    expect({1, 0, 0}, {1, 0, 1});
+    root.SetPosition({0, 2, 0});
+    expect({1, 2, 0}, {1, 2, 1});
+    EXPECT_EQ(child.Position(), Vec3(1, 2, 0)) << "only the child read since";
+    root.SetPosition({0, 3, 0});
+    expect({1, 3, 0}, {1, 3, 1});
+    child.SetLocalPosition({2, 0, 0});
+    EXPECT_EQ(grandchild.Position(), Vec3(2, 3, 1));
+    grandchild.SetParent(other, Keep::Local);
+    EXPECT_EQ(grandchild.Position(), Vec3(0, 0, 1));
+    other.SetPosition({5, 0, 0});
+    EXPECT_EQ(grandchild.Position(), Vec3(5, 0, 1));
+    root.SetPosition({0, 0, 0});
+    EXPECT_EQ(grandchild.Position(), Vec3(5, 0, 1)) << "the old parent no longer moves it";
 }
 
 // Turns on the floor take a shorter way than other looks: both must agree, all the way round.

@@ -46,8 +46,14 @@ void Animator::Describe(Fields& fields) {
     fields.Check(assets.Has(controller), "the name of a \"controller\" in animators/");
     _controller = &assets.Shared<AnimatorController>(controller);
     _values.assign(_controller->ParameterCount(), 0);
+    // Room for a fade from the start, which also puts the layers' playbacks side by side in memory: a step reads
+    // them all.
+    constexpr size_t FADING = 2;
+    _layers.reserve(_controller->Layers().size());
     for (const AnimatorController::Layer& layer : _controller->Layers())
         _layers.push_back({.Weight = layer.Weight, .ShownWeight = layer.Weight});
+    for (Layer& layer : _layers)
+        layer.Playing.reserve(FADING);
     for (const auto& [name, value] : parameters) {
         fields.Check(_controller->FindParameter(name) >= 0, fmt::format("a parameter of {}, not {}", controller, name));
         SetFloat(name, value);
@@ -60,11 +66,13 @@ void Animator::OnEnable() {
     _justEnabled = true;
 }
 
-// A pooled body comes back in its new pose at once, with nothing left of the old one.
+// A pooled body comes back in its new pose at once, with nothing left of the old one but the playbacks' memory.
 void Animator::OnDisable() {
     _system->Animators.Remove(*this);
-    for (Layer& layer : _layers)
-        layer = {.Weight = layer.Weight};
+    for (Layer& layer : _layers) {
+        layer.Playing.clear();
+        layer = {.Weight = layer.Weight, .Playing = std::move(layer.Playing)};
+    }
     _groundSpeed = 0;
     _poseIsStale = true;
 }

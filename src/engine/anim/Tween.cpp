@@ -46,7 +46,7 @@ struct TweenState {
 void TweenState::GoTo(double time) {
     constexpr double TOLERANCE = 1e-6; // thirty float frames must add up to half a second
     const bool atEnd = time >= Length() - TOLERANCE;
-    if (!CanRun() || (Completed && atEnd))
+    if ((Completed && atEnd) || !CanRun())
         return;
     if (time < Delay - TOLERANCE)
         return Rewind();
@@ -94,7 +94,8 @@ void TweenState::Show(double time) {
     }
     const bool backwards = time < std::exchange(Shown, time);
     for (size_t i = 0; i < Children.size() && CanRun(); ++i) {
-        const Child child = Children[backwards ? Children.size() - 1 - i : i];
+        // Not a copy: a callback may add children, and so move the list, but none leaves it while the sequence lasts.
+        const Child& child = Children[backwards ? Children.size() - 1 - i : i];
         child.State->GoTo(time - child.Start);
     }
 }

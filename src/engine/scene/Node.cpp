@@ -245,13 +245,9 @@ void Node::SetRotation(Quat rotation) {
     SetLocalRotation(_parent ? glm::normalize(glm::conjugate(_parent->Rotation()) * rotation) : rotation);
 }
 
-Vec3 Node::TransformPoint(Vec3 local) const {
-    const Pose& world = World();
-    return world.Position + world.Rotation * (world.Scale * local);
-}
-
 Vec3 Node::InverseTransformPoint(Vec3 world) const {
-    return DivideOrZero(glm::conjugate(Rotation()) * (world - Position()), WorldScale());
+    const Pose& pose = World();
+    return DivideOrZero(glm::conjugate(pose.Rotation) * (world - pose.Position), pose.Scale);
 }
 
 Mat4 Node::WorldMatrix() const {
@@ -270,16 +266,19 @@ void Node::MarkMoved() {
     if (_transformListeners > 0)
         for (const auto& component : _components)
             component->OnTransformChanged();
-    for (const auto& child : _children)
-        child->MarkMoved();
+    if (std::exchange(_childMayBeFresh, false))
+        for (const auto& child : _children)
+            child->MarkMoved();
 }
 
 void Node::UpdateWorld() const {
     _world = _local;
     if (_parent) {
-        _world.Position = _parent->TransformPoint(_local.Position);
-        _world.Rotation = _parent->Rotation() * _local.Rotation;
-        _world.Scale = _parent->WorldScale() * _local.Scale;
+        _parent->_childMayBeFresh = true;
+        const Pose& parent = _parent->World();
+        _world.Position = parent.Position + parent.Rotation * (parent.Scale * _local.Position);
+        _world.Rotation = parent.Rotation * _local.Rotation;
+        _world.Scale = parent.Scale * _local.Scale;
     }
     _worldIsStale = false;
     ++_transformVersion;

@@ -78,7 +78,10 @@ public:
     void SetRotation(Quat rotation);
     void LookAt(Vec3 target) { SetRotation(LookRotation(target - Position())); }
 
-    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 TransformPoint(Vec3 local) const {
+        const Pose& world = World();
+        return world.Position + world.Rotation * (world.Scale * local);
+    }
     Vec3 InverseTransformPoint(Vec3 world) const;
     Mat4 WorldMatrix() const;
     /// Changes whenever the world transform may have, so that others can cache what they derive from it.
@@ -167,15 +170,19 @@ private:
     void RefreshActivity();
     void PropagateActivity(std::vector<Component*>& affected);
 
+    // What a transform read or a move touches comes first, so that it shares as few cache lines as it can.
     Node* _parent = nullptr;
-    std::vector<std::unique_ptr<Node>> _children;
-    std::vector<std::unique_ptr<Component>> _components;
-    Pose _local;
-    mutable Pose _world;
-    mutable uint32_t _transformVersion = 0;
     mutable bool _worldIsStale = true;
+    /// Whether a child may have worked out its world transform since this node last moved. When none has, they are
+    /// all stale still, and a move need not visit them.
+    mutable bool _childMayBeFresh = false;
     /// How many of its components want OnTransformChanged.
     int16_t _transformListeners = 0;
+    mutable Pose _world;
+    Pose _local;
+    mutable uint32_t _transformVersion = 0;
+    std::vector<std::unique_ptr<Node>> _children;
+    std::vector<std::unique_ptr<Component>> _components;
     uint8_t _heardTriggers = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
