@@ -108,9 +108,9 @@ public:
     }
 
     void operator()(Args... args) const {
-        const auto handlers = _handlers;
-        if (!handlers)
+        if (!_handlers)
             return;
+        const auto handlers = _handlers;
         for (const Handler& handler : *handlers)
             if (handler)
                 handler.RunInPlace(args...);

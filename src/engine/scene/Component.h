@@ -9,6 +9,8 @@ namespace sh {
 
 class Collider;
 class Fields;
+class IFrameUpdate;
+class ILateFrameUpdate;
 
 /// A piece of data or behaviour on a node. It lives exactly as long as its node.
 class Component : public SceneMember {
@@ -77,6 +79,10 @@ private:
     void RunDestroy();
 
     Node* _node = nullptr;
+    /// Which frame hooks it has, found once the scene first enrols it: a cast that fails walks the whole class tree.
+    IFrameUpdate* _update = nullptr;
+    ILateFrameUpdate* _lateUpdate = nullptr;
+    bool _hooksFound = false;
     bool _enabled = true;
     bool _constructed = false;
     bool _awake = false;

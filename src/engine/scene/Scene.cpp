@@ -1,13 +1,15 @@
 #include "engine/scene/Scene.h"
 
+#include <utility>
+
 namespace sh {
 
 namespace {
 
 template <class Interface>
-void Enrol(Roster<Interface>& roster, Component& component) {
-    if (auto* member = dynamic_cast<Interface*>(&component))
-        component.IsRunning() ? roster.Add(*member) : roster.Remove(*member);
+void Enrol(Roster<Interface>& roster, Interface* member, bool isRunning) {
+    if (member)
+        isRunning ? roster.Add(*member) : roster.Remove(*member);
 }
 
 } // namespace
@@ -32,8 +34,12 @@ void Scene::Retire(std::unique_ptr<Object> object) {
 void Scene::OnRunningChanged(Component& component) {
     if (component._running && !component._started)
         _unstarted.emplace_back(&component);
-    Enrol(_updates, component);
-    Enrol(_lateUpdates, component);
+    if (!std::exchange(component._hooksFound, true)) {
+        component._update = dynamic_cast<IFrameUpdate*>(&component);
+        component._lateUpdate = dynamic_cast<ILateFrameUpdate*>(&component);
+    }
+    Enrol(_updates, component._update, component.IsRunning());
+    Enrol(_lateUpdates, component._lateUpdate, component.IsRunning());
 }
 
 void Scene::StartComponents() {
