@@ -1,5 +1,8 @@
 #include "engine/physics/Physics.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/base/Lists.h"
 #include "engine/physics/Body.h"
 
@@ -180,9 +183,11 @@ void Physics::FindPairs() {
     }
     for (const uint32_t sensor : _moved)
         _sensors[sensor].Moved = false;
-    // The kept pairs are in order already.
+    // The kept pairs are in order already. Merging into a kept list, unlike in place, needs no buffer of its own.
     std::sort(_now.begin() + kept, _now.end());
-    std::inplace_merge(_now.begin(), _now.begin() + kept, _now.end());
+    _merged.clear();
+    std::merge(_now.begin(), _now.begin() + kept, _now.begin() + kept, _now.end(), std::back_inserter(_merged));
+    std::swap(_now, _merged);
 }
 
 // Only the sensors that moved are filed again, unless one came or went since the last step.

@@ -86,6 +86,7 @@ private:
     // Kept from step to step only so that a step allocates nothing.
     std::vector<uint32_t> _moved;
     std::vector<Pair> _now;
+    std::vector<Pair> _merged;
     std::vector<Pair> _before;
     std::vector<bool> _goesOn;
     std::vector<uint64_t> _removedWhileReporting;
