@@ -282,8 +282,9 @@ const Node& AIUnit::WhomToFollow() const {
 }
 
 void AIUnit::Turn(float deltaTime) {
-    if (glm::distance(_agent->SteeringTarget(), Position()) > STOPPING_DISTANCE)
-        SteeringExtraRotation(*_agent, ROTATION_SPEED, deltaTime);
+    const Vec3 direction = _agent->SteeringTarget() - Position();
+    if (glm::length(direction) > STOPPING_DISTANCE)
+        TurnTowards(direction, ROTATION_SPEED * deltaTime);
 }
 
 void AIUnit::CheckMovement() {

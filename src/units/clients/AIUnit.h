@@ -182,7 +182,7 @@ private:
     Vec3 VerdictExit(ConvictedType verdict) const;
 
     void OnQueuePlaceReached();
-    void OnEndTransaction(CollectableItem& item, Ref<IStorage> from, Ref<IStorage> to);
+    void OnEndTransaction(CollectableItem& item, const Ref<IStorage>& from, const Ref<IStorage>& to);
     void OnPrisonerServed();
     void BecomeCivilian();
     void DropRewardCase();

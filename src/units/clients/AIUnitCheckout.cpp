@@ -56,7 +56,7 @@ void AIUnit::OnQueuePlaceReached() {
 }
 
 // The register serves a client by handing him one item.
-void AIUnit::OnEndTransaction(CollectableItem& /*item*/, Ref<IStorage> /*from*/, Ref<IStorage> to) {
+void AIUnit::OnEndTransaction(CollectableItem& /*item*/, const Ref<IStorage>& /*from*/, const Ref<IStorage>& to) {
     if (to != static_cast<IStorage*>(_storage.Get()))
         return;
     _items->OnEndTransactionFromTo.Remove(this, &AIUnit::OnEndTransaction);

@@ -362,7 +362,7 @@ bool AIDog::PlaceItem(IStorage& storage, GameParamType itemType) {
 }
 
 // A second treat, from somebody who came too late, is not the register's service.
-void AIDog::OnEndTransaction(CollectableItem& item, Ref<IStorage> /*from*/, Ref<IStorage> to) {
+void AIDog::OnEndTransaction(CollectableItem& item, const Ref<IStorage>& /*from*/, const Ref<IStorage>& to) {
     if (to != static_cast<IStorage*>(_storage.Get()))
         return;
     if (item.Type() == CurrentNeedRes()) {

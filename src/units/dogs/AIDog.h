@@ -114,7 +114,7 @@ private:
     void OnTrainingUpdated();
     void OnTrainingComplete();
     void CreateNeed();
-    void OnEndTransaction(CollectableItem& item, Ref<IStorage> from, Ref<IStorage> to);
+    void OnEndTransaction(CollectableItem& item, const Ref<IStorage>& from, const Ref<IStorage>& to);
     void CompleteOrder();
     void GoToLiving();
     void RemoveBar();

@@ -143,7 +143,11 @@ void BaseUnitView::SetEmojiState(EmotionState state, Ref<Bubble> bubble) {
 void BaseUnitView::SteeringExtraRotation(const NavAgent& agent, float speed, float deltaTime) {
     const Vec3 direction = agent.SteeringTarget() - Position();
     if (glm::dot(direction, direction) >= MIN_STEERING_SQUARED)
-        GetNode().SetRotation(Slerp(GetNode().Rotation(), LookRotation(direction), speed * deltaTime));
+        TurnTowards(direction, speed * deltaTime);
+}
+
+void BaseUnitView::TurnTowards(Vec3 direction, float share) {
+    GetNode().SetRotation(Slerp(GetNode().Rotation(), LookRotation(direction), share));
 }
 
 } // namespace sh

@@ -52,6 +52,8 @@ public:
     virtual void SetAnimatorFloat(AnimationFloat type, float value);
     virtual void MoveTo(IAIUnitPoint& /*point*/) {}
     virtual void SteeringExtraRotation(const NavAgent& agent, float speed, float deltaTime);
+    /// Turns that share of the way towards facing along `direction`, which must not be zero.
+    void TurnTowards(Vec3 direction, float share);
 
     float GetAnimatorFloat(AnimationFloat type) const;
     void SmoothSetAnimatorFloat(AnimationFloat type, float value, float time);
