@@ -252,26 +252,29 @@ std::string SaveText::Write(const SnapshotSaveData& data) {
     return out;
 }
 
+// Each part is written twice: all the objects first, then the same parts as strings, under names of their own.
 void SaveText::WriteSnapshot(const Snapshot& snapshot, KeptParts& kept, std::string& out) {
     const PartText game = MakePartText(snapshot.GameData);
-    const PartText& points = kept.Points.Of(snapshot.PointsData);
-    const PartText& flags = kept.Flags.Of(snapshot.FlagData);
     const PartText police = MakePartText(snapshot.PoliceSystemData);
     const PartText player = MakePartText(snapshot.UpgradePlayerData);
     const PartText stops = MakePartText(snapshot.upgradePointData);
+    struct Member {
+        std::string_view ObjectName, StringName;
+        const PartText& Text;
+    };
+    const Member members[] = {
+        {"GameData", "_gameDataStr", game},
+        {"PointsData", "_pointsDataStr", kept.Points.Of(snapshot.PointsData)},
+        {"FlagData", "_flagsDataStr", kept.Flags.Of(snapshot.FlagData)},
+        {"PoliceSystemData", "_aiPolicemanData", police},
+        {"UpgradePlayerData", "_upgradePlayerData", player},
+        {"upgradePointData", "_upgradePointData", stops},
+    };
     ObjectText text(out);
-    text.Raw("GameData", game.Object);
-    text.Raw("PointsData", points.Object);
-    text.Raw("FlagData", flags.Object);
-    text.Raw("PoliceSystemData", police.Object);
-    text.Raw("UpgradePlayerData", player.Object);
-    text.Raw("upgradePointData", stops.Object);
-    text.Raw("_gameDataStr", game.String);
-    text.Raw("_pointsDataStr", points.String);
-    text.Raw("_flagsDataStr", flags.String);
-    text.Raw("_aiPolicemanData", police.String);
-    text.Raw("_upgradePlayerData", player.String);
-    text.Raw("_upgradePointData", stops.String);
+    for (const Member& member : members)
+        text.Raw(member.ObjectName, member.Text.Object);
+    for (const Member& member : members)
+        text.Raw(member.StringName, member.Text.String);
     text.End();
 }
 
