@@ -171,23 +171,27 @@ private:
     MemoryStore _values;
 };
 
+// Whether or not the tutorial is played: a fresh start must not delete it either.
 TEST_F(SaveTest, AnUnreadableSaveThatCannotBeKeptAsideIsNotWrittenOver) {
-    Set("SkipTutorial=true");
     auto store = std::make_unique<RefusingStore>();
-    store->Refused = "snapshot.corrupt";
     RefusingStore& refusing = *store;
     _platform.Store = std::move(store);
     const std::string text = "{\"Snapshots\": [";
-    Store().Set("snapshot", text);
-    Start();
-    _errors.Take();
-    Run(3.1f);
-    EXPECT_EQ(Store().Get("snapshot"), text);
+    for (const char* tutorial : {"SkipTutorial=false", "SkipTutorial=true"}) {
+        Set(tutorial);
+        refusing.Refused = "snapshot.corrupt";
+        refusing.Delete("snapshot.corrupt");
+        Store().Set("snapshot", text);
+        Start();
+        _errors.Take();
+        Run(3.1f);
+        EXPECT_EQ(Store().Get("snapshot"), text) << tutorial;
 
-    refusing.Refused.clear();
-    Run(3.1f);
-    EXPECT_EQ(Store().Get("snapshot.corrupt"), text);
-    EXPECT_EQ(Stored().Snapshots.size(), 1u);
+        refusing.Refused.clear();
+        Run(3.1f);
+        EXPECT_EQ(Store().Get("snapshot.corrupt"), text) << tutorial;
+        EXPECT_EQ(Stored().Snapshots.size(), 1u) << tutorial;
+    }
 }
 
 TEST_F(SaveTest, LostFlagsDoNotCostTheRestOfTheSave) {
