@@ -15,6 +15,7 @@
 #include "core/state/GameSystem.h"
 #include "core/timing/GameProgressFactory.h"
 #include "core/timing/InvokeSystem.h"
+#include "core/windows/BaseButton.h"
 #include "core/windows/BaseWindow.h"
 #include "core/windows/WindowsSystem.h"
 #include "engine/base/Log.h"
@@ -73,7 +74,7 @@ void TutorialSystem::Init() {
     _levelSystem->OnLoadedLevel.Add(this, &TutorialSystem::OnLevelLoaded);
     _levelSystem->OnPlayLevel.Add(this, &TutorialSystem::OnPlayLevel);
     _levelSystem->OnDestroyLevel.Add(this, &TutorialSystem::FinishTutorial);
-    _windows->AnyButtonClickedEvent.Add(this, &TutorialSystem::OnButtonPressed);
+    BaseButton::AnyButtonClickedEvent.Add(this, &TutorialSystem::OnButtonPressed);
     _windows->WindowOpenedEvent.Add(
         this, [this](BaseWindow& window) { OnWindowEvent(TutorialNextStepCondition::UIOpened, window); });
     _windows->WindowClosedEvent.Add(
