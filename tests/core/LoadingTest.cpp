@@ -18,6 +18,7 @@
 #include "ui/flow/NoConnectionWindow.h"
 #include "ui/hud/GameWindow.h"
 #include "ui/settings/RateGameWindow.h"
+#include "world/areas/RoomEnterListener.h"
 
 namespace sh {
 
@@ -98,21 +99,29 @@ TEST_F(LoadingTest, AColdStartFillsTheBarAndEndsInPlay) {
     EXPECT_EQ(Soft(), Balance().StartSoft);
 }
 
+// A room entered while the old level goes is not the room of the new one.
 TEST_F(LoadingTest, ALevelPastTheLastRepeatsItWithTheWholeCycleOfEvents) {
+    PutAsset("roomed", R"({"template": "test_levels/bare", "children": [{"name": "Room", "RoomEnterListener": {}}]})");
+    UseLevel("roomed");
     EditBalance([](BalanceConfig& balance) { balance.MaxLevels = 1; });
     Start();
     auto& levels = Get<LevelSystem>();
     const Ref<LevelView> old = levels.CurrentLevel();
+    const auto enter = [&](int room) { old->RoomEnterListeners().at(0)->RoomChangeEvent(room); };
     std::string heard;
-    levels.OnDestroyLevel.Add(&_listener, [&] { heard += old ? "destroy " : "too late "; });
-    levels.OnLoadedLevel.Add(&_listener, [&] { heard += "loaded "; });
+    levels.OnDestroyLevel.Add(&_listener, [&] {
+        heard += old ? "destroy " : "too late ";
+        enter(4);
+    });
+    levels.OnLoadedLevel.Add(&_listener, [&] { heard += fmt::format("loaded in {} ", levels.CurrentRoomId()); });
     levels.OnAllInited.Add(&_listener, [&] { heard += "inited "; });
     levels.OnGameStart.Add(&_listener, [&] { heard += "start"; });
-    levels.UpdateCurrentRoom(3);
+    enter(3);
+    EXPECT_EQ(levels.CurrentRoomId(), 3);
 
     PressKey("L");
     FinishLoading();
-    EXPECT_EQ(heard, "destroy loaded inited start");
+    EXPECT_EQ(heard, "destroy loaded in 3 inited start");
     EXPECT_FALSE(old);
     EXPECT_EQ(Get<GameSystem>().Level(), 2);
     EXPECT_EQ(levels.CurrentLevel()->Id(), 1);
