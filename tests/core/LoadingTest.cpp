@@ -9,6 +9,7 @@
 #include "core/state/GameSystem.h"
 #include "core/timing/InvokeSystem.h"
 #include "core/windows/WindowsSystem.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Time.h"
 #include "progression/tutorial/TutorialArrow.h"
 #include "services/connection/ConnectionSystem.h"
@@ -167,21 +168,33 @@ TEST_F(LoadingTest, ADefeatRestartsTheSameLevel) {
     EXPECT_TRUE(level);
 }
 
-TEST_F(LoadingTest, ThePrivacyPolicyIsShownUntilItIsAccepted) {
+// Closing the window writes nothing: only a key that is there already is written again.
+TEST_F(LoadingTest, ThePrivacyPolicyIsShownUnlessTheStoreHasItsKey) {
     Start();
     Get<WindowsSystem>().CloseAllWindows();
     Run(1);
     const auto step = Root().GetContainer().Make<PrivacyPolicyComponent>();
     int ends = 0;
     step->OnEnd.Add(&_listener, [&] { ++ends; });
+    std::vector<std::string> warnings;
+    Log::OnMessage.Add(&_listener, [&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning)
+            warnings.emplace_back(line);
+    });
     step->Start();
     Run(1);
+    step->Start();
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("privacy policy"))) << "the window is open already";
     EXPECT_EQ(ends, 0);
     TapButton("PrivacyPolicyWindow/Continue");
     Run(1);
     EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(Store().Has("privacy_policy"));
+
+    Store().Set("privacy_policy", "0");
     step->Start();
     EXPECT_EQ(ends, 2);
+    EXPECT_EQ(Store().Get("privacy_policy"), "1");
 }
 
 TEST_F(LoadingTest, APlayerPastTheTenthStepIsAskedForARatingAfterFiftyFiveSeconds) {
