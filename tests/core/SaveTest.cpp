@@ -140,7 +140,7 @@ TEST_F(SaveTest, AKillLosesOnlyWhatCameAfterTheLastSave) {
     Restart();
     EXPECT_EQ(Soft(), 260);
 
-    Get<GameSystem>().ClaimReward(Type::RewardedCase, 5, SoftReceivedPlace::reward_case);
+    Get<GameSystem>().ClaimReward(Type::RewardedCase, 5, 0, SoftReceivedPlace::reward_case);
     Restart();
     EXPECT_EQ(Soft(), 265);
 }
@@ -256,7 +256,13 @@ TEST_F(SaveTest, ClearSavesStartsFromNothing) {
 TEST_F(SaveTest, TheDayChangesOnceAtFourEvenOverNewYear) {
     StoreFlags({});
     SetClock("2026-12-31T12:00:00");
-    Start();
+    Launch();
+    Object listener;
+    std::vector<DateTime> restartsSeen;
+    Get<GameSystem>().OnResetLocalTimers.Add(&listener,
+                                             [&] { restartsSeen.push_back(Get<GameSystem>().DailyRestartTime()); });
+    FinishLoading();
+    EXPECT_THAT(restartsSeen, ElementsAre(DateTime())) << "the new day begins before its end is set";
     TakeDailyReward();
     Restart();
     EXPECT_EQ(Param(Type::DailyRewardReceived), 1);
