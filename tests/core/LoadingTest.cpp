@@ -146,6 +146,20 @@ TEST_F(LoadingTest, WrongDataInALaterLevelStopsTheStart) {
     EXPECT_THAT([this] { Launch(); }, testing::ThrowsMessage<DataError>(HasSubstr("second")));
 }
 
+TEST_F(LoadingTest, APriceThatCouldNeverBePaidStopsTheStartWhereverItIs) {
+    PutAsset("config/prefabs", R"(["prefabs", "test_levels/bare", "second"])");
+    PutAsset("second", R"({"template": "test_levels/bare", "LevelView": {"id": 2}, "children": [
+      {"name": "Stall", "BuyPointView": {"globalId": 1, "overrideConfig": true, "localConfig": {"Prices": [
+        {"Level": 1, "Prices": [{"ParamType": "Soft", "BaseValue": 2.5}]}]}}}]})");
+    EXPECT_THAT([this] { Launch(); }, testing::ThrowsMessage<DataError>(HasSubstr("second:3: expected prices")));
+
+    UseLevel("test_levels/bare");
+    PutAsset("balance/default/points", R"({"Points": [
+      {"Type": "BusPoint", "Prices": [{"Level": 1, "Prices": [{"ParamType": "Soft", "BaseValue": 0}]}]}]})");
+    EXPECT_THAT([this] { Launch(); },
+                testing::ThrowsMessage<DataError>(HasSubstr("balance/default/points:2: expected prices")));
+}
+
 TEST_F(LoadingTest, ADefeatRestartsTheSameLevel) {
     Set("DevBuild=true");
     Start();

@@ -66,13 +66,6 @@ void BasePointView::SetConfig(const BasePointConfig& config) {
 }
 
 void BasePointView::FillUpgradePrices() {
-    const PadPrice* own = FindIf(Balance().PadPrices, [this](const PadPrice& row) {
-        return row.Region == _gameSystem->Level() && row.Id == _globalId;
-    });
-    if (own) {
-        Prices.push_back({.Level = _startLevel, .Type = GameParamType::Soft, .Target = static_cast<float>(own->Price)});
-        return;
-    }
     for (const CurrencyConfig& currency : _config->Prices)
         if (currency.Level >= _startLevel)
             for (const ParamConfig& price : currency.Prices)
