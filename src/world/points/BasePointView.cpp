@@ -176,13 +176,13 @@ int BasePointView::GetRemainingMoney() const {
 void BasePointView::LoadSave(const PointData& pointData) {
     _region = pointData.Region;
     _level = pointData.Level;
-    _isBought = _isBought || pointData.IsBought;
+    _isBought = pointData.IsBought;
     // Only a payment completes a line, so one whose price has dropped since the save must keep something to pay.
     if (PointPrice* line = CurrentLine())
         line->Current = std::max(std::min(static_cast<float>(pointData.RemainingMoney), line->Target - 1), 0.0f);
-    if (pointData.IsBought)
+    if (_isBought)
         CompleteBuy(false);
-    else if (!_isBought)
+    else
         Block();
     UpdateInfo();
 }
