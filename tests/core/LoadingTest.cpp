@@ -18,6 +18,7 @@
 #include "ui/flow/NoConnectionWindow.h"
 #include "ui/hud/GameWindow.h"
 #include "ui/settings/RateGameWindow.h"
+#include "world/points/PointsFactory.h"
 
 namespace sh {
 
@@ -158,6 +159,15 @@ TEST_F(LoadingTest, APriceThatCouldNeverBePaidStopsTheStartWhereverItIs) {
       {"Type": "BusPoint", "Prices": [{"Level": 1, "Prices": [{"ParamType": "Soft", "BaseValue": 0}]}]}]})");
     EXPECT_THAT([this] { Launch(); },
                 testing::ThrowsMessage<DataError>(HasSubstr("balance/default/points:2: expected prices")));
+}
+
+TEST_F(LoadingTest, AFailureOnceThePointsAreInPlaceIsLoggedAndPassedOn) {
+    StoreFlags({});
+    Launch();
+    Get<PointsFactory>().OnPointsLoaded.Add(&_listener, [] { throw std::runtime_error("broken point"); });
+    FinishLoading();
+    EXPECT_THAT(_errors.Take(), ElementsAre(HasSubstr("points of the level failed to load: broken point"),
+                                            "broken point", HasSubstr("no level")));
 }
 
 TEST_F(LoadingTest, ADefeatRestartsTheSameLevel) {
