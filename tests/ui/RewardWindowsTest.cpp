@@ -116,7 +116,7 @@ protected:
 
     void BeginAtAFullCashMachine() {
         EditBalance([](BalanceConfig& balance) {
-            balance.PadPrices = {{1, 1, 1}};
+            SetPrice(balance, PointType::RewardPoint, 1);
             balance.RewardPointConfig = {{1, MACHINE_AD_MONEY}};
             for (BasePointConfig& point : balance.Points)
                 if (point.Type == PointType::RewardPoint)

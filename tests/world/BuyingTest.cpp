@@ -69,7 +69,7 @@ TEST_F(BuyingTest, APriceIsPaidInStepsThatNeverOverpay) {
     for (const Case& test : cases) {
         SCOPED_TRACE(test.Price);
         EditBalance([=](BalanceConfig& balance) {
-            balance.PadPrices[0].Price = test.Price;
+            SetPrice(balance, PointType::NewAreaPoint, static_cast<float>(test.Price));
             balance.SpendMoneyValue = test.SpendMoneyValue;
         });
         Store().Delete("snapshot");
@@ -108,7 +108,7 @@ TEST_F(BuyingTest, AHalfPaidPadAndThenABoughtAreaSurviveAKill) {
 TEST_F(BuyingTest, APadWhosePriceDroppedBelowWhatWasPaidCanStillBeBought) {
     StartWith(300);
     StandOn("Hall/Pad", 5);
-    EditBalance([](BalanceConfig& balance) { balance.PadPrices[0].Price = 200; });
+    EditBalance([](BalanceConfig& balance) { SetPrice(balance, PointType::NewAreaPoint, 200); });
     Start();
     Buy("Hall", 1);
     EXPECT_TRUE(Hall().IsBought());
@@ -192,11 +192,15 @@ TEST_F(BuyingTest, AnUpgradePadTakesOneLevelPerVisitAndGoesAtItsLast) {
 
 TEST_F(BuyingTest, PlainPadsSwitchWhatTheySellOnAndRestoreIt) {
     PutAsset("test_levels/shop", R"({"template": "test_levels/bare", "children": [
-      {"name": "Desk", "position": [3, 0, 0], "BuyPointView": {"globalId": 3, "interactiveView": "Pad", "storageView": "Storage"},
+      {"name": "Desk", "position": [3, 0, 0],
+       "BuyPointView": {"globalId": 3, "interactiveView": "Pad", "storageView": "Storage", "overrideConfig": true,
+                        "localConfig": {"Prices": [{"Level": 1, "Prices": [{"ParamType": "Soft", "BaseValue": 5}]}]}},
        "children": [{"name": "Pad", "template": "templates/pads/buy"},
                     {"name": "Register", "template": "templates/points/register", "position": [0, 0, 3]}]},
       {"name": "Patio", "position": [-3, 0, 0],
-       "NewAreaView": {"globalId": 4, "interactiveView": "Pad", "storageView": "Storage", "body": "Tiles", "preBuy": "Weeds"},
+       "NewAreaView": {"globalId": 4, "interactiveView": "Pad", "storageView": "Storage", "body": "Tiles", "preBuy": "Weeds",
+                       "overrideConfig": true,
+                       "localConfig": {"Prices": [{"Level": 1, "Prices": [{"ParamType": "Soft", "BaseValue": 5}]}]}},
        "children": [{"name": "Pad", "template": "templates/pads/buy"}, {"name": "Tiles"}, {"name": "Weeds"}]}]})");
     UseLevel("test_levels/shop");
     Start();
