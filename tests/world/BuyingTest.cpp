@@ -255,6 +255,30 @@ TEST_F(BuyingTest, TheCashMachinePaysWhatItGatheredAndWhenFullOffersMoreForAnAd)
     EXPECT_EQ(Soft(), 14 + TILL_LIMIT * 6);
 }
 
+// Without a row for the level the machine is not for sale at all. A row that gives no count fills it to 1.
+TEST_F(BuyingTest, ACashMachineIsForSaleOnlyWithARowForTheLevel) {
+    const auto useLevels = [this](std::vector<PointLevelConfig> levels) {
+        EditBalance([=](BalanceConfig& balance) {
+            for (BasePointConfig& point : balance.Points)
+                if (point.Type == PointType::RewardPoint)
+                    point.Levels = levels;
+        });
+    };
+    useLevels({{2, {{GameParamType::RewardTime, 0.2f}, {GameParamType::RewardCount, TILL_LIMIT}}}});
+    StartWith(5);
+    StandOn("Till/Pad", 2);
+    EXPECT_EQ(Soft(), 5);
+    EXPECT_FALSE(At<RewardPoint>("Till").IsBought());
+
+    useLevels({{1, {{GameParamType::RewardTime, 0.2f}}}});
+    Store().Delete("snapshot");
+    BuyTheHall();
+    Buy("Till", 5);
+    Run(2);
+    EXPECT_EQ(At<RewardPoint>("Till").CurrentReward(), 1);
+    EXPECT_TRUE(At<RewardPoint>("Till").IsFull());
+}
+
 TEST_F(BuyingTest, ASwatMissionLeavesAnUnboughtPadAloneAndIsSuppliedOnceItIsBought) {
     BuyTheHall();
     SWATMissionsSystem& missions = Get<SWATMissionsSystem>();
