@@ -335,7 +335,9 @@ TEST_F(RewardWindowsTest, ASkinIsPaidOnceAndTryingOneOnDoesNotChooseIt) {
     EditBalance([](BalanceConfig& balance) { balance.SkinsConfig.Data.at(2).Price = 300; });
     BeginWith<SkinsWindow>();
     TapButton("Skin2");
-    EXPECT_FALSE(FindButton("SkinsWindow/Buy"));
+    TapButton("SkinsWindow/Buy");
+    EXPECT_EQ(Earned(), 0);
+    EXPECT_FALSE(Get<SkinSystem>().IsBought(Balance().SkinsConfig.Data.at(2)));
     Get<GameSystem>().AddCurrency(GameParamType::Soft, 1000);
     TapButton("SkinsWindow/Buy");
     EXPECT_EQ(Earned(), 700);

@@ -109,7 +109,7 @@ TEST_F(WindowsTest, ARankUpBetweenTwoWindowsStillGetsItsCards) {
     EXPECT_TRUE(Find<LevelUpRewardWindow>().IsOpened());
 }
 
-TEST_F(WindowsTest, TheOfficersPictureWearsTheLookOfTheRank) {
+TEST_F(WindowsTest, TheOfficersPictureKeepsItsFirstLookWhileTheRankDressesHim) {
     const auto officer = [this] {
         Find<SkinsWindow>().Open({});
         Run(0.5f);
@@ -125,7 +125,7 @@ TEST_F(WindowsTest, TheOfficersPictureWearsTheLookOfTheRank) {
         Run(1.5f);
     }
     ASSERT_GE(ranks.GetCurrentRank(), 10);
-    EXPECT_EQ(officer(), "Skin-0-4");
+    EXPECT_EQ(officer(), "Skin-0");
     EXPECT_TRUE(Root().FindDescendant("Looks/Rank4")->ActiveInHierarchy()) << "as he is dressed";
 }
 
