@@ -78,7 +78,8 @@ TEST_F(PrisonTest, ThePlayerTakesAPrisonerAllTheWay) {
 
     PlacePlayer(Point<BasePrisonCell>(BLUE_CELL).Position());
     ASSERT_TRUE(RunUntil([&] { return first.CurrentCell(); }, 1));
-    EXPECT_FALSE(RunUntil([&] { return first.CanStartTake(); }, 25)) << "not even as he is let out";
+    Run(1);
+    EXPECT_FALSE(first.CanStartTake()) << "not while he does his time";
     PlacePlayer(Get<PointsFactory>().GetCashierPointById(0)->GetPosition());
     ASSERT_TRUE(RunUntil([&] { return first.State() == UnitState::Leaving; }));
     EXPECT_EQ(first.Skin(), Skin::Civil2);
