@@ -141,6 +141,24 @@ TEST_F(PrisonTest, AnOfficerCollectsOneKindUpToHisCapacityAndWaitsForACell) {
     EXPECT_TRUE(RunUntil([&] { return other.CurrentCell(); }));
 }
 
+TEST_F(PrisonTest, AStaffTableWithoutItsFirstLevelEndsTheSetUpBeforeTheDispatchListens) {
+    EditBalance([](BalanceConfig& balance) {
+        for (UpgradeParamConfig& table : balance.UpgradePoliceParamConfig)
+            if (table.Type == Param::CashierRoom2)
+                std::erase_if(table.ParamValueConfigs, [](const ParamValueConfig& row) { return row.Level == 1; });
+    });
+    OpenQuietPrison();
+    EXPECT_THAT(_errors.Take(), testing::ElementsAre("Can`t find ParamValueConfig 1 level for type CashierRoom2"));
+    auto& police = Get<AIPoliceSystem>();
+    EXPECT_EQ(police.GetLevel(Param::SecurityCapacity), 1);
+    EXPECT_EQ(police.GetLevel(Param::ClerkCount), 0) << "nor any table after it";
+
+    Upgrade({Param::SecurityCount});
+    AIUnit& prisoner = BringPrisoner();
+    EXPECT_FALSE(RunUntil([&] { return prisoner.State() == UnitState::Following; }, 15))
+        << "an idle officer is not told that a prisoner sat down";
+}
+
 TEST_F(PrisonTest, ThoseWhoFindTheQueueFullAreServedInTheEnd) {
     OpenQuietPrison();
     const int places = Count(Get<PointsFactory>().GetCashierPointById(0)->PrisonerStayPoints());
