@@ -343,6 +343,7 @@ void UnitFactory::OnDestroyLevel() {
     inOrder(_units, _policemanSecurities, _policemanAssistants, _cashiers, _policemanRoom4, _policemanClerks,
             _policemanWardens, _dogWalkers, _dogSecurities);
     _blueAllowance = MIN_BLUE_ALLOWANCE;
+    _dividerStayPoint = START_DIVIDER_STAY_POINT;
 }
 
 // ---- Queries and hand-overs
