@@ -5,6 +5,7 @@
 #include "core/composition/GameInstaller.h"
 #include "core/composition/ProjectInstaller.h"
 #include "core/timing/InvokeSystem.h"
+#include "core/tools/AssetInstance.h"
 #include "core/tools/Random.h"
 #include "engine/Engine.h"
 #include "engine/assets/Templates.h"
@@ -22,8 +23,9 @@ void DropDelayedCalls() {
 
 } // namespace
 
-Game::Game(Engine& engine, const GameOptions& options) {
+Game::Game(Engine& engine, const GameOptions& options) try {
     DropDelayedCalls();
+    AssetInstance::Begin(engine.Services());
     Random::Seed(options.Seed ? *options.Seed : std::random_device()());
     ProjectInstaller::InstallBindings(engine.Services(), options);
 
@@ -36,10 +38,14 @@ Game::Game(Engine& engine, const GameOptions& options) {
     auto& application = engine.Get<Application>();
     application.OnTick.Add(this, [installer] { installer->Tick(); });
     application.OnPause.Add(this, [installer](bool paused) { installer->OnApplicationPause(paused); });
+} catch (...) {
+    // A game that fails to start is never destroyed, and would keep the copies made from its assets.
+    AssetInstance::End();
 }
 
 Game::~Game() {
     DropDelayedCalls();
+    AssetInstance::End();
 }
 
 } // namespace sh
