@@ -41,7 +41,7 @@ void RewardPoint::SetConfig(const BasePointConfig& config) {
     if (!row)
         return;
     CreateLevelParams(*row);
-    _rewardCount = static_cast<int>(_params->GetParamValue(this, GameParamType::RewardCount));
+    _rewardCount = ClampToInt(_params->GetParamValue(this, GameParamType::RewardCount));
     const float period = _params->GetParamValue(this, GameParamType::RewardTime);
     _rewardTime = _progresses->CreateProgress(this, GameParamType::RewardTime, period, true)->Pause();
     _rewardTime->CompletedEvent.Add(this, &RewardPoint::OnReadyRewards);
