@@ -5,6 +5,7 @@
 #include "core/composition/GameInstaller.h"
 #include "core/composition/ProjectInstaller.h"
 #include "core/timing/InvokeSystem.h"
+#include "core/tools/AssetInstance.h"
 #include "core/tools/Random.h"
 #include "core/windows/BaseButton.h"
 #include "engine/Engine.h"
@@ -25,8 +26,9 @@ void ClearStaticState() {
 
 } // namespace
 
-Game::Game(Engine& engine, const GameOptions& options) {
+Game::Game(Engine& engine, const GameOptions& options) try {
     ClearStaticState();
+    AssetInstance::Begin(engine.Services());
     Random::Seed(options.Seed ? *options.Seed : std::random_device()());
     ProjectInstaller::InstallBindings(engine.Services(), options);
 
@@ -39,10 +41,14 @@ Game::Game(Engine& engine, const GameOptions& options) {
     auto& application = engine.Get<Application>();
     application.OnTick.Add(this, [installer] { installer->Tick(); });
     application.OnPause.Add(this, [installer](bool paused) { installer->OnApplicationPause(paused); });
+} catch (...) {
+    // A game that fails to start is never destroyed, and would keep the copies made from its assets.
+    AssetInstance::End();
 }
 
 Game::~Game() {
     ClearStaticState();
+    AssetInstance::End();
 }
 
 } // namespace sh

@@ -11,9 +11,12 @@
 #include "core/timing/GameProgressFactory.h"
 #include "core/timing/InvokeSystem.h"
 #include "core/tools/Arguments.h"
+#include "core/tools/MathExtensionMethods.h"
 #include "core/tools/PrettyPrint.h"
 #include "core/tools/Random.h"
+#include "core/tools/SceneObjectExtensions.h"
 #include "engine/assets/Fields.h"
+#include "engine/ui/RectTransform.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
 
@@ -30,6 +33,14 @@ struct Owner : Object, IGameParam, IGameProgress {
     void CancelA() { InvokeSystem::CancelInvoke({this, &Owner::A}); }
 
     std::string Heard;
+};
+
+/// Notes what happens to it.
+struct Probe : Component {
+    void OnDisable() override { *Heard += "disabled "; }
+    void OnDestroy() override { *Heard += "destroyed"; }
+
+    std::string* Heard = nullptr;
 };
 
 class GroundFloorTest : public EngineTest {
@@ -125,6 +136,50 @@ TEST_F(GroundFloorTest, AParameterKeepsItsFirstValueAndTheSavedOneIsFoundFirst) 
     EXPECT_EQ(_params.GetParamValue(&_owner, Type::Hard), 0);
 }
 
+TEST_F(GroundFloorTest, AValueBeyondTheRangeOfIntIsReadAsItsNearerEnd) {
+    constexpr int MAX = std::numeric_limits<int>::max(), MIN = std::numeric_limits<int>::min();
+    constexpr float INFINITE = std::numeric_limits<float>::infinity();
+    // 2147483647 is stored as 2^31, one beyond the largest int.
+    const std::pair<float, int> cases[] = {
+        {0, 0},      {1.9f, 1},    {-1.9f, -1},     {2147483520, 2147483520}, {2147483647, MAX},
+        {3e9f, MAX}, {-3e9f, MIN}, {INFINITE, MAX}, {-INFINITE, MIN},         {std::nanf(""), 0}};
+    for (const auto& [value, whole] : cases)
+        EXPECT_EQ(GameParam(&_owner, Type::Soft, value).IntValue(), whole) << value;
+    EXPECT_EQ(CeilToInt(3e9f), MAX);
+    EXPECT_EQ(RoundToInt(-3e9), MIN);
+}
+
+TEST_F(GroundFloorTest, AComponentIsDestroyedAloneAtOnceOrAfterItsDelay) {
+    Node& node = Build(R"({"name": "Sign", "children": [{"name": "A"}, {"name": "B"}]})");
+    std::string heard;
+    const Ref<Probe> first = &node.AddComponent<Probe>(), second = &node.AddComponent<Probe>();
+    first->Heard = second->Heard = &heard;
+
+    DestroyComponent(first, 0.5f);
+    Run(0.4f);
+    EXPECT_TRUE(first);
+    Run(0.2f);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(heard, "disabled destroyed");
+    EXPECT_EQ(node.GetComponent<Probe>(), second);
+
+    Destroy<Probe>(&node);
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(node.IsAlive());
+    std::vector<std::string> children;
+    for (const Ref<Node>& child : GetChilds(node))
+        children.push_back(child->Name());
+    EXPECT_THAT(children, ElementsAre("A", "B"));
+}
+
+TEST_F(GroundFloorTest, ARectanglesScreenSpaceIsScaledAndPlacedByItsPivot) {
+    Node& node =
+        Build(R"({"position": [10, 20, 0], "scale": 2, "RectTransform": {"size": [100, 50], "pivot": [0.25, 1]}})");
+    const Rect rect = RectTransformToScreenSpace(RectTransform::Of(node));
+    EXPECT_EQ(rect.Min, Vec2(-40, -80));
+    EXPECT_EQ(rect.Max, Vec2(160, 20));
+}
+
 TEST_F(GroundFloorTest, FlagsKeepTheirOrderAndReportOnlyChanges) {
     GameFlags flags;
     flags.FlagChange.Add(&_owner, [this](GameFlag, bool raised) { raised ? _owner.A() : _owner.B(); });
@@ -163,6 +218,8 @@ TEST_F(GroundFloorTest, AWeightedPickFollowsTheWeights) {
     EXPECT_NEAR(picks[0], 1000, 120);
     EXPECT_EQ(picks[1], 0);
     EXPECT_EQ(Random::GetRandomItemIndex(std::vector<float>()), -1);
+    EXPECT_EQ(Random::GetRandomItem(std::vector<RandomItem<int>>{{7, 0}, {9, 2}}).Type, 9);
+    EXPECT_EQ(Random::GetRandomItem(std::vector<RandomItem<int>>()).Type, 0);
     EXPECT_EQ(Random::Range(5, 5), 5);
 }
 
@@ -191,7 +248,7 @@ TEST_F(GroundFloorTest, DurationsLeaveOutTheirLeadingZeroParts) {
     } cases[] = {{3725, 0, true, false, "01:02:05"}, {3725, 0, false, true, "1h 2m 5s"},
                  {0, 0, true, false, "00"},          {59.2f, 0, true, false, "01:00"},
                  {90061, 2, true, true, "1d 01h"},   {86400, 0, true, false, "1:00:00:00"},
-                 {-5, 0, false, false, "-5"}};
+                 {-5, 0, false, false, "-5"},        {3725, 1, true, false, "01"}};
     for (const auto& test : cases)
         EXPECT_EQ(PrettyPrint::ToTimeStr(test.Seconds, test.Parts, test.Zeros, test.Suffix), test.Text);
 }

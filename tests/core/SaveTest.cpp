@@ -7,7 +7,9 @@
 #include "core/state/GameFlags.h"
 #include "core/state/GameSystem.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/Text.h"
 #include "support/GameTest.h"
+#include "ui/hud/GameWindow.h"
 
 namespace sh {
 
@@ -114,6 +116,20 @@ TEST_F(SaveTest, HandWrittenSavesLoadInBothFormsAndAreWrittenBackInTheNew) {
         EXPECT_THAT(*Store().Get("snapshot"), testing::StartsWith(R"({"DailyRestartTime":"01/02/2026 04:00:00")"));
         ASSERT_EQ(Stored().Snapshots.size(), 1u);
         EXPECT_FALSE(Stored().Snapshots[0].PoliceSystemData.value().UpgradableParams.empty());
+    }
+}
+
+TEST_F(SaveTest, AnAmountBeyondTheRangeOfIntLoadsAsTheLargestAndNeverReadsNegative) {
+    for (const char* soft : {"2147483647", "1e12"}) {
+        Store().Set("snapshot", fmt::format(R"({{"_pointsDataStr": "{{}}", "_flagsDataStr": "{{\"Flags\":[23,24]}}",
+            "_gameDataStr": "{{\"Params\":[{{\"Type\":1,\"Value\":{}}}]}}"}})",
+                                            soft));
+        Restart();
+        const auto& shown = *Find<GameWindow>().GetNode().FindDescendant("Soft/Amount")->GetComponent<Text>();
+        EXPECT_EQ(shown.GetText(), "2147483647") << soft;
+        EXPECT_EQ(Param(Type::Soft), 0x1p31f) << soft;
+        Earn(100);
+        EXPECT_EQ(shown.GetText(), "2147483647") << soft;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "core/tools/AssetInstance.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Lists.h"
 
@@ -22,8 +23,14 @@ void GameBalanceConfigs::Describe(Fields& fields) {
     fields.Require({"defaultBalance"});
 }
 
+std::unique_ptr<GameBalanceConfigs> GameBalanceConfigs::_instance;
+
+GameBalanceConfigs& GameBalanceConfigs::Instance() {
+    return AssetInstance::Get(_instance, [](Container& services) { return services.Make<GameBalanceConfigs>(); });
+}
+
 void GameBalanceConfigs::Construct() {
-    Codec<GameBalanceConfigs>::Read(_assets->GetJson("config/balances"), *this, {});
+    Codec<GameBalanceConfigs>::Read(_assets->GetJson(PATH), *this, {});
     BalanceConfig standard;
     ReadFolder(_defaultBalance, standard);
     _balances.assign(_remoteConfigBalances.size() + 1, standard);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "core/balance/BalanceConfig.h"
 #include "core/balance/RemoteConfigPair.h"
 #include "engine/scene/Container.h"
@@ -29,6 +31,11 @@ struct TableInfo {
 /// A balance is a folder of assets, each an object with some of BalanceConfig's members.
 class GameBalanceConfigs : public Service {
 public:
+    static constexpr std::string_view PATH = "config/balances";
+
+    /// A copy of its own for code that has no container at hand, loaded on first use in each game.
+    static GameBalanceConfigs& Instance();
+
     void Construct() override;
     void Describe(Fields& fields);
 
@@ -51,6 +58,8 @@ private:
     /// The default, then one for each pair.
     std::vector<BalanceConfig> _balances;
     BalanceConfig* _inUse = nullptr;
+
+    static std::unique_ptr<GameBalanceConfigs> _instance;
 };
 
 } // namespace sh

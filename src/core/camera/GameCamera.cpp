@@ -119,7 +119,6 @@ Task GameCamera::Watch(Ref<Node> target) {
     Log::Info("Start {}", _clock->LocalNow().ToString());
     co_await Delay(FOLLOW_TARGET_TIME);
     Log::Info("Finish {}", _clock->LocalNow().ToString());
-    Follow(nullptr, true);
     TutorialReturnCamera();
 }
 

@@ -43,7 +43,7 @@ void ProjectInstaller::InstallBindings(Container& container, const GameOptions& 
     auto& prefabs = container.Bind<Prefabs>();
     container.Bind<GameResources>();
     container.Bind<GameBalanceConfigs>();
-    auto& localization = BindAsset<Localization>(container, "texts/localization");
+    auto& localization = BindAsset<Localization>(container, Localization::PATH);
     prefabs.Initialize();
     localization.Initialize();
 

@@ -2,7 +2,8 @@
 
 #include <set>
 
-#include "engine/assets/Fields.h"
+#include "core/tools/AssetInstance.h"
+#include "engine/assets/Assets.h"
 #include "engine/base/Lists.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
@@ -18,6 +19,17 @@ void FillTranslations(LocalizationData& entry) {
 }
 
 } // namespace
+
+std::unique_ptr<Localization> Localization::_instance;
+
+Localization& Localization::Instance() {
+    return AssetInstance::Get(_instance, [](Container& services) {
+        auto localization = std::make_unique<Localization>();
+        Codec<Localization>::Read(services.Resolve<Assets>().GetJson(PATH), *localization, {});
+        localization->Initialize();
+        return localization;
+    });
+}
 
 void LocalizationData::Describe(Fields& fields) {
     SH_FIELDS(fields, Token, Translations);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ struct LocalizationData {
 class Localization : public Object {
 public:
     static constexpr int LANGUAGE_COUNT = 2;
+    static constexpr std::string_view PATH = "texts/localization";
+
+    /// A copy of its own for code that has no container at hand, loaded and initialised on first use in each game.
+    static Localization& Instance();
 
     void Describe(Fields& fields);
     void Initialize() { _language = Language::En; }
@@ -38,6 +43,8 @@ private:
     std::vector<LocalizationData> _expData;
     std::vector<LocalizationData> _tutorialData;
     Language _language = Language::None;
+
+    static std::unique_ptr<Localization> _instance;
 };
 
 } // namespace sh

@@ -3,6 +3,7 @@
 #include "core/Interfaces.h"
 #include "core/enums/GameParamType.h"
 #include "engine/base/Event.h"
+#include "engine/base/Math.h"
 
 namespace sh {
 
@@ -17,7 +18,8 @@ public:
     /// Writing it directly raises nothing.
     float Value;
 
-    int IntValue() const { return static_cast<int>(Value); }
+    /// Truncated; a value beyond the range of int gives the nearer end of it.
+    int IntValue() const { return ClampToInt(Value); }
 
     void Change(float delta) { SetValue(Value + delta); }
 

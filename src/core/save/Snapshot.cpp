@@ -1,10 +1,12 @@
 #include "core/save/Snapshot.h"
 
+#include <limits>
 #include <utility>
 
 #include "core/params/GameParamFactory.h"
 #include "core/state/GameFlags.h"
 #include "core/state/GameSystem.h"
+#include "core/tools/MathExtensionMethods.h"
 #include "engine/assets/Fields.h"
 #include "progression/skins/SkinSystem.h"
 #include "progression/tasks/TaskSystem.h"
@@ -89,11 +91,15 @@ void CollectParams(const GameParamFactory& params, std::vector<GameParamsData>& 
         saved.push_back({param->Type, param->Value});
 }
 
+// The values are read as whole numbers too, so one saved beyond the range of int is brought to the end of it.
+constexpr float LOWEST_PARAM = static_cast<float>(std::numeric_limits<int>::min());
+constexpr float HIGHEST_PARAM = static_cast<float>(std::numeric_limits<int>::max());
+
 template <class Owner>
 void ApplyParams(const GameParamFactory& params, const std::vector<GameParamsData>& saved) {
     for (const GameParamsData& entry : saved)
         if (const Ref<GameParam> param = params.GetParam<Owner>(entry.Type))
-            param->SetValue(entry.Value);
+            param->SetValue(Clamp(entry.Value, LOWEST_PARAM, HIGHEST_PARAM));
 }
 
 } // namespace

@@ -143,8 +143,7 @@ bool GameSystem::IsEnoughCurrency(GameParamType type, float needed) const {
 void GameSystem::SpendCurrency(GameParamType type, float value, SoftReceivedPlace place) {
     if (const Ref<GameParam> currency = Currency(type))
         currency->Change(-value);
-    ChangeSoftEventData(SoftReceivedType::spend, SpendingPlace(_levels->CurrentRoomId(), place),
-                        -static_cast<int>(value));
+    ChangeSoftEventData(SoftReceivedType::spend, SpendingPlace(_levels->CurrentRoomId(), place), ClampToInt(-value));
 }
 
 void GameSystem::ClaimReward(GameParamType type, int amount, int /*id*/, SoftReceivedPlace place) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 namespace sh {
@@ -16,6 +17,14 @@ T LastValue(const std::vector<T>& list) {
     return list.empty() ? T{} : list.back();
 }
 
+template <class T, size_t N>
+T LastValue(const std::array<T, N>& list) {
+    if constexpr (N == 0)
+        return T{};
+    else
+        return list.back();
+}
+
 template <class T>
 T PopFirst(std::vector<T>& list) {
     T first = FirstValue(list);
@@ -27,6 +36,11 @@ T PopFirst(std::vector<T>& list) {
 template <class T>
 std::vector<T> Inverted(const std::vector<T>& list) {
     return {list.rbegin(), list.rend()};
+}
+
+template <class T>
+std::vector<T> Copy(const std::vector<T>& list) {
+    return list;
 }
 
 template <class T>

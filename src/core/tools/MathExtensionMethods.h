@@ -1,11 +1,22 @@
 #pragma once
 
 #include <cmath>
+#include <cstdlib>
+
+#include "engine/base/Math.h"
 
 namespace sh {
 
 inline bool EqualTo(float a, float b, float precision) {
     return std::abs(a - b) < precision;
+}
+
+inline float Abs(float value) {
+    return std::abs(value);
+}
+
+inline int Abs(int value) {
+    return std::abs(value);
 }
 
 /// Unlike std::clamp, defined when the bounds cross: `max` is tested first.
@@ -32,11 +43,11 @@ bool SamePositiveness(T a, T b) {
 }
 
 inline int FloorToInt(float value) {
-    return static_cast<int>(std::floor(value));
+    return ClampToInt(std::floor(value));
 }
 
 inline int CeilToInt(float value) {
-    return static_cast<int>(std::ceil(value));
+    return ClampToInt(std::ceil(value));
 }
 
 } // namespace sh

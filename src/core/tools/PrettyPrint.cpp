@@ -7,6 +7,7 @@
 
 #include "core/config/Localization.h"
 #include "engine/base/Lists.h"
+#include "engine/base/Math.h"
 
 namespace sh {
 
@@ -87,7 +88,7 @@ std::string PrettyPrint::ToFormattedRoundedString(double value) {
 }
 
 PrettyPrint::TimeInfo PrettyPrint::ToTimeInfo(float timeInSeconds) {
-    const int seconds = static_cast<int>(std::ceil(timeInSeconds));
+    const int seconds = ClampToInt(std::ceil(timeInSeconds));
     return {seconds / 86400, seconds / 3600 % 24, seconds / 60 % 60, seconds % 60};
 }
 
@@ -99,6 +100,8 @@ std::string PrettyPrint::ToTimeStr(const TimeInfo& time, int maxValuesCount, boo
     std::string text;
     int written = 0;
     const auto write = [&](int value, bool padded, std::string_view unit) {
+        // The limit is checked before each part, not only after the days: a limit of 1 would otherwise end the text
+        // of any duration under a day before its first part, so that 3725 s gave nothing at all.
         if (maxValuesCount > 0 && written == maxValuesCount)
             return;
         if (written++ > 0)

@@ -1,7 +1,6 @@
 #include "core/tools/Random.h"
 
 #include <limits>
-#include <numeric>
 #include <random>
 
 namespace sh {
@@ -37,17 +36,11 @@ Vec2 Random::InsideUnitCircle() {
 }
 
 int Random::GetRandomItemIndex(const std::vector<float>& weights) {
-    if (weights.empty())
-        return -1;
-    const float draw = Range(0.0f, std::accumulate(weights.begin(), weights.end(), 0.0f));
-    const int last = static_cast<int>(weights.size()) - 1;
-    float passed = 0;
-    for (int i = 0; i < last; ++i) {
-        if (weights[i] >= draw - passed)
-            return i;
-        passed += weights[i];
-    }
-    return last;
+    std::vector<RandomizedByWeightWrapper> wrapped;
+    wrapped.reserve(weights.size());
+    for (const float weight : weights)
+        wrapped.push_back({weight});
+    return GetRandomItemIndex(wrapped);
 }
 
 } // namespace sh

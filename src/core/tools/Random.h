@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <vector>
 
@@ -7,10 +8,21 @@
 
 namespace sh {
 
+/// Anything to pick by its weight.
+template <class T>
+concept IRandomizedByWeight = requires(const T& item) {
+    { item.RandomWeight } -> std::convertible_to<float>;
+};
+
 /// Something to pick by weight.
 template <class T>
 struct RandomItem {
     T Type{};
+    float RandomWeight = 0;
+};
+
+/// A bare weight, so that a list of weights is picked from as a list of items is.
+struct RandomizedByWeightWrapper {
     float RandomWeight = 0;
 };
 
@@ -29,18 +41,30 @@ public:
     /// -1 for an empty list.
     static int GetRandomItemIndex(const std::vector<float>& weights);
 
-    /// For items with a `RandomWeight`.
-    template <class T>
+    /// The first item whose weight reaches the draw past the weights before it. -1 for an empty list.
+    template <IRandomizedByWeight T>
     static int GetRandomItemIndex(const std::vector<T>& items) {
-        std::vector<float> weights;
+        if (items.empty())
+            return -1;
+        float sum = 0;
         for (const T& item : items)
-            weights.push_back(item.RandomWeight);
-        return GetRandomItemIndex(weights);
+            sum += item.RandomWeight;
+        const float draw = Range(0.0f, sum);
+        // Should rounding leave the draw beyond the sum, the last item is taken.
+        const int last = static_cast<int>(items.size()) - 1;
+        float passed = 0;
+        for (int i = 0; i < last; ++i) {
+            if (items[i].RandomWeight >= draw - passed)
+                return i;
+            passed += items[i].RandomWeight;
+        }
+        return last;
     }
 
-    template <class T>
+    template <IRandomizedByWeight T>
     static T GetRandomItem(const std::vector<T>& items) {
-        return items.empty() ? T{} : items[GetRandomItemIndex(items)];
+        const int index = GetRandomItemIndex(items);
+        return index < 0 ? T{} : items[index];
     }
 
     /// Any item, evenly. An empty list gives the default value and draws nothing.

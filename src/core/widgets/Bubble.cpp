@@ -57,10 +57,12 @@ void Bubble::Show(Sprite sprite, bool oneColored) {
     const Color tint = !isPrisoner ? _defaultMaterial : name == "Prisoner1" ? _material : _material2;
     _textContainerImg->SetColor(oneColored || isResource ? tint : Color());
     _textContainerImg->SetSprite(sprite);
+    // A bubble that showed a text would otherwise keep a background sized to that text.
     _textBg->SetSizeDelta(_pictureBgSize);
     _textBg->GetNode().SetLocalScale(isResource ? _size : _sizePrisoner);
     if (isForVisitor || isPrisoner)
         SetBackgroundsActive(isPrisoner);
+    // Hides the text part too, which a bubble that showed a text would otherwise keep beside the picture.
     Reveal(true);
 }
 

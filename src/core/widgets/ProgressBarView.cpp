@@ -20,6 +20,7 @@ void ProgressBarView::Construct() {
 }
 
 void ProgressBarView::Reset(Node& parent, Vec3 position, GameProgress& progress, bool updatable) {
+    // A reused bar would otherwise keep the scale, turn and colours that its last owner gave it.
     RestoreDefaults();
     GetNode().SetParent(parent, Keep::Local);
     UpdatePosition(position);

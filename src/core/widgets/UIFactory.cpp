@@ -49,6 +49,8 @@ T& UIFactory::Loans<T>::Lend() {
 
 template <class T>
 void UIFactory::Loans<T>::TakeBack(Ref<T> widget) {
+    // Only what is still lent goes back: a stale second give-back would otherwise take the widget from whoever it has
+    // been lent to since.
     if (widget && RemoveFirst(_lent, widget))
         _pool->Despawn(*widget);
 }
@@ -65,6 +67,7 @@ T& UIFactory::SpawnOnWorldCanvas(Loans<T>& loans) {
     T& widget = loans.Lend();
     widget.Reset();
     widget.GetNode().SetParent(*_sceneData->GetWorldSpaceCanvas());
+    // A reused widget would otherwise keep the turn that its last owner gave it, such as a bar laid flat.
     widget.GetNode().SetLocalRotation(NO_ROTATION);
     widget.Init();
     return widget;
@@ -238,6 +241,7 @@ void UIFactory::ClearVIPMarks() {
 
 void UIFactory::ClearMoneyAdds() {
     _moneyAdd.TakeAllBack();
+    // The shared pop-up is back in its pool: kept here, the next text would be shown on it there.
     _mainMoneyTextShow = nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -67,9 +68,18 @@ inline Color Lerp(const Color& from, const Color& to, float t) {
     return {Lerp(from.R, to.R, t), Lerp(from.G, to.G, t), Lerp(from.B, to.B, t), Lerp(from.A, to.A, t)};
 }
 
+/// Truncated toward zero, as a cast is, but a value beyond the range of int gives the nearer end of it, and NaN gives
+/// 0. A cast of such a value is undefined, and on our targets gives the lowest int: a large amount would turn negative.
+inline int ClampToInt(double value) {
+    using Limits = std::numeric_limits<int>;
+    if (std::isnan(value))
+        return 0;
+    return value >= Limits::max() ? Limits::max() : value <= Limits::min() ? Limits::min() : static_cast<int>(value);
+}
+
 /// Halves go to the even neighbour.
 inline int RoundToInt(double value) {
-    return static_cast<int>(std::nearbyint(value));
+    return ClampToInt(std::nearbyint(value));
 }
 
 /// A position as seen from above: (x, z).

@@ -1,5 +1,7 @@
 #include "engine/scene/Node.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/scene/Component.h"
@@ -76,6 +78,21 @@ void Node::Destroy() {
     });
     if (_parent)
         GetScene().Retire(Detach());
+}
+
+void Node::DestroyComponent(Component& component) {
+    if (component._node != this || !component.IsAlive())
+        return;
+    component.SetEnabled(false);
+    component.RunDestroy();
+    component.Expire();
+    // Found after the hooks, which may have changed the list.
+    const auto owned = std::find_if(_components.begin(), _components.end(),
+                                    [&](const auto& other) { return other.get() == &component; });
+    if (owned == _components.end())
+        return;
+    GetScene().Retire(std::move(*owned));
+    _components.erase(owned);
 }
 
 void Node::EndPendingWorkInChildren() {

@@ -41,6 +41,8 @@ public:
 
     /// Tears the subtree down at once. Its handles are empty afterwards; its memory lasts until the frame ends.
     void Destroy();
+    /// Tears one of its components down at once, in the same way, and leaves the rest of the node as it is.
+    void DestroyComponent(Component& component);
     /// Ends the tweens, coroutines and delayed calls of every node and component of the subtree.
     void EndPendingWorkInChildren();
 

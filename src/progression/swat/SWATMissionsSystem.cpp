@@ -81,7 +81,7 @@ void SWATMissionsSystem::MissionCreate() {
     _currentMission = std::make_unique<SWATMissionData>();
     SWATMissionData& mission = *_currentMission;
     const float reward = static_cast<float>(DrawReward()) * _boosts->GetBoostValue(GameParamType::BoostIncome);
-    mission.RewardAmount = static_cast<int>(reward);
+    mission.RewardAmount = ClampToInt(reward);
     mission.Name = Random::RandomValue(TITLES);
     for (const GameParamType supply : SUPPLIES)
         mission.Resources.emplace_back(supply,

@@ -87,7 +87,7 @@ void AdSystem::HideBanner() {
 }
 
 int AdSystem::GetTickets() const {
-    return static_cast<int>(_params->GetParamValue<GameSystem>(GameParamType::AdTickets));
+    return ClampToInt(_params->GetParamValue<GameSystem>(GameParamType::AdTickets));
 }
 
 void AdSystem::Report(GameEvents gameEvent) {

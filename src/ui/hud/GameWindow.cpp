@@ -168,7 +168,7 @@ void GameWindow::OnExpProgress(float value) {
     StopExpTweens();
     const auto exp = static_cast<float>(_ranks->GetCurrentExp());
     const auto show = [this](float counted) {
-        _expText->SetText(fmt::format("{}/{}", static_cast<int>(counted), _ranks->GetTargetExp()));
+        _expText->SetText(fmt::format("{}/{}", ClampToInt(counted), _ranks->GetTargetExp()));
     };
     tween::Value(*_expText, std::max(0.0f, exp - _ranks->GetExpDelta()), exp, EXP_COUNT_TIME, show)
         .OnComplete({this, &GameWindow::ShowExpText});

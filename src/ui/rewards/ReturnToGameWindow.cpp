@@ -40,7 +40,7 @@ void ReturnToGameWindow::Init() {
 void ReturnToGameWindow::Open(const Arguments& list) {
     const BalanceConfig& balance = _balance->DefaultBalance();
     const float minutes = _sceneData->CalculateOfflineMinutes();
-    _returnSoftValue = static_cast<int>(minutes * balance.OfflineValue * std::max(CountBoughtAreas(), 1));
+    _returnSoftValue = ClampToInt(minutes * balance.OfflineValue * std::max(CountBoughtAreas(), 1));
     if (minutes <= 0 || !_flags->Has(GameFlag::TutorialSaveStep1) || _returnSoftValue < balance.MinOfflineValue)
         return Close();
 

@@ -68,7 +68,7 @@ void TaskView::PayReward(const TaskConfig& config) {
     if (!_tasks->MarkPaid(config.ID))
         return;
     const Reward& reward = config.Reward;
-    _game->AddCurrency(reward.Type, static_cast<int>(reward.Amount), SoftReceivedPlace::task);
+    _game->AddCurrency(reward.Type, ClampToInt(reward.Amount), SoftReceivedPlace::task);
     _uiFactory->SpawnResourceBubble(reward.Type, reward.Amount, GetRectTransform().WorldRect().Center());
     if (config.Exp <= 0)
         return;

@@ -103,7 +103,7 @@ void AIUnit::Reset(const UnitConfig& config, Vec3 from, Vec3 target, Quat rotati
 }
 
 void AIUnit::PrepareRole() {
-    _softCount = static_cast<int>(ConfigValue(GameParamType::Soft));
+    _softCount = ClampToInt(ConfigValue(GameParamType::Soft));
     if (IsPrisonerSkin(_skin) || IsVipSkin(_skin)) {
         _mood->Prepare(NameOf(_skin));
         _mood->StartWaiting();

@@ -132,7 +132,7 @@ void AIUnit::PayAndLeave(Vec3 exit) {
 }
 
 int AIUnit::GetIncome() const {
-    return static_cast<int>(_upgrades->GetParamValue(GameParamType::Room1Income) * static_cast<float>(_softCount));
+    return ClampToInt(_upgrades->GetParamValue(GameParamType::Room1Income) * static_cast<float>(_softCount));
 }
 
 } // namespace sh

@@ -79,7 +79,7 @@ bool AIDog::IsTutorialOn() const {
 void AIDog::Reset(const UnitConfig& config, Vec3 from, Vec3 target, Quat rotation, DogType dogType) {
     Configure(config);
     _dogType = dogType;
-    _softCount = static_cast<int>(ConfigValue(GameParamType::Soft));
+    _softCount = ClampToInt(ConfigValue(GameParamType::Soft));
     _isFree = true;
     _barkingOn = Random::Range(0.0f, 1.0f) < BARKER_SHARE;
     _stayRotation = FacingCamera();

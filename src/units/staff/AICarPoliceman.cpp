@@ -33,7 +33,7 @@ void AICarPoliceman::Init() {
         return;
     }
     Configure(*config);
-    _softCount = static_cast<int>(ConfigValue(GameParamType::Soft));
+    _softCount = ClampToInt(ConfigValue(GameParamType::Soft));
     SetLayerWeight(ARMS_LAYER, 0);
     Stand();
 }

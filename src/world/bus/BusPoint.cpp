@@ -77,7 +77,7 @@ void BusPoint::ChangeParamValue(GameParamType gameParamType, const ParamValueCon
     } else if (gameParamType == GameParamType::BusCapacity) {
         _capacity->SetValue(config.Value);
         if (_currentBusSpawner)
-            _currentBusSpawner->ChangeBusCapacity(static_cast<int>(config.Value));
+            _currentBusSpawner->ChangeBusCapacity(ClampToInt(config.Value));
     }
 }
 

@@ -109,7 +109,7 @@ void BaseGeneratorView::MoveItems() {
 void BaseGeneratorView::MoveItemToPlayer() {
     const int carried = _collectableItemsFactory->GetItemCountFromPlayer(_spawnItemType);
     const Ref<CollectableItem> item = LastItem();
-    if (!item || carried == static_cast<int>(_playerView->Capacity()))
+    if (!item || carried == ClampToInt(_playerView->Capacity()))
         return;
     item->ViewConfig().GetNode().SetLocalRotation(NO_ROTATION);
     _collectableItemsFactory->MoveItem(ItemBehaviorType::MoveJump, *item, *_playerView, false);

@@ -309,7 +309,7 @@ void CollectableItemsFactory::RestackPlayerItems(const CollectableItem& leaving)
 void CollectableItemsFactory::MoveMoneyFromPlayer(IStorage& to, GameParamType type, int count, bool despawn) {
     const float amount = std::min(_params->GetParamValue(&*_gameSystem, type), static_cast<float>(count));
     if (amount != 0)
-        MoveItemsFromPlayerToPoint(to, type, static_cast<int>(amount), despawn, true);
+        MoveItemsFromPlayerToPoint(to, type, ClampToInt(amount), despawn, true);
 }
 
 void CollectableItemsFactory::MoveItemsToPlayerFromPoint(IStorage& from, GameParamType type, int count) {

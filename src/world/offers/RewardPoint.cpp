@@ -43,7 +43,7 @@ void RewardPoint::SetConfig(const BasePointConfig& config) {
     const float period = _params->GetParamValue(this, GameParamType::RewardTime);
     _rewardTime = _progresses->CreateProgress(this, GameParamType::RewardTime, period, true)->Pause();
     _rewardTime->CompletedEvent.Add(this, &RewardPoint::OnReadyRewards);
-    _rewardCount = static_cast<int>(config.GetParam(_gameSystem->Level(), GameParamType::RewardCount).BaseValue);
+    _rewardCount = ClampToInt(config.GetParam(_gameSystem->Level(), GameParamType::RewardCount).BaseValue);
     _rewardInteractive->TriggerEnterAction.Add(this, &RewardPoint::OnRewardTriggerEnter);
     _rewardInteractive->TriggerExitAction.Add(this, &RewardPoint::OnRewardTriggerExit);
     SetUpSale();

@@ -165,12 +165,12 @@ PointPrice* BasePointView::CurrentLine() {
 
 int BasePointView::PriceLeft() const {
     const PointPrice* line = FindIf(Prices, OfLevel(_level));
-    return line ? static_cast<int>(std::ceil(line->Remaining())) : 0;
+    return line ? ClampToInt(std::ceil(line->Remaining())) : 0;
 }
 
 int BasePointView::GetRemainingMoney() const {
     const PointPrice* line = FindIf(Prices, OfLevel(_level));
-    return line ? static_cast<int>(line->Current) : 0;
+    return line ? ClampToInt(line->Current) : 0;
 }
 
 void BasePointView::LoadSave(const PointData& pointData) {

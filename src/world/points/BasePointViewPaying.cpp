@@ -40,7 +40,7 @@ bool BasePointView::PayStep(const PointPrice& line, PointStorageView& storage) {
         OnOutOfMoney();
     if (money < 1 || line.Remaining() < 1)
         return false;
-    const int amount = static_cast<int>(std::min(static_cast<float>(StepAmount(line)), money));
+    const int amount = ClampToInt(std::min(static_cast<float>(StepAmount(line)), money));
     _points->BuyPoint(*this, amount, storage, line.Type);
     Buy(GameParamType::Soft, static_cast<float>(amount));
     UpdateInfo();

@@ -107,7 +107,7 @@ int AIUnitStayPoint::CountBills() const {
     if (!client || !client->IsVIP())
         return bills;
     const auto boost = _boosts->GetAdBoost(AdPlacement::BoostPrisoner);
-    return boost ? static_cast<int>(static_cast<float>(bills) * _boosts->GetBoostValue(boost)) : bills;
+    return boost ? ClampToInt(static_cast<float>(bills) * _boosts->GetBoostValue(boost)) : bills;
 }
 
 void AIUnitStayPoint::CollectAfter(int bills) {

@@ -261,7 +261,7 @@ void CashRegisterPoint::GetReward() {
     const float amount = static_cast<float>(Balance().SoftValue) * static_cast<float>(bills) *
                          _bonusSystem->GetBonusValue(GameParamType::BoostIncome) * GetBoostValue();
     if (amount >= 1)
-        Credit(static_cast<int>(amount));
+        Credit(ClampToInt(amount));
 }
 
 void CashRegisterPoint::Credit(int amount) {

@@ -33,7 +33,7 @@ void HoldingPoint::SetUpPlaces(const BasePointConfig& config, int defaultCapacit
         place->Show();
         place->OnFree.Add(this, &HoldingPoint::OnFreePlace);
     }
-    _capacity = static_cast<int>(FirstLevelParam(config, GameParamType::Capacity, static_cast<float>(defaultCapacity)));
+    _capacity = ClampToInt(FirstLevelParam(config, GameParamType::Capacity, static_cast<float>(defaultCapacity)));
     _entryView->TriggerEnterAction.Add(this, &HoldingPoint::OnEntryEnter);
     _entryView->TriggerExitAction.Add(this, &HoldingPoint::OnEntryExit);
     _entryView->SetActive(false);

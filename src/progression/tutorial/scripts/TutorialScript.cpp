@@ -120,7 +120,7 @@ void TutorialScript::TopUpTo(int price) {
 int TutorialScript::LeftToPay(const BuyablePoint& point) {
     const PointPrice* line =
         FindIf(point.Prices, [&](const PointPrice& price) { return price.Level == point.Level(); });
-    return line ? static_cast<int>(line->Remaining()) : 0;
+    return line ? ClampToInt(line->Remaining()) : 0;
 }
 
 int TutorialScript::Carried(GameParamType item) const {
