@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/Interfaces.h"
@@ -34,11 +35,13 @@ class GameProgressFactory;
 class GameSystem;
 class LevelSystem;
 class NewAreaPoint;
+class Node;
 class ObjectLevelSearchSystem;
 class PlayerArrow;
 class PlayerInputSystem;
 class PlayerView;
 class PointsFactory;
+class RankSystem;
 class RewardCase;
 class RewardFactory;
 class SceneData;
@@ -162,9 +165,13 @@ public:
     /// The dog of the dog-room steps.
     Ref<AIDog> TutorialDog() const { return _dog; }
     void SetTutorialDog(Ref<AIDog> dog) { _dog = dog; }
-    /// The level's, made ready.
-    Ref<AggressiveView> AggressiveViewOfLevel() const;
-    TutorialWindow& Tip() const { return *_tutorial; }
+    /// The level's, when it has one.
+    Ref<AggressiveView> GetAggressiveView() const;
+    /// Its `Init` and `PlayNormalAggressive`.
+    void PlayNormalAggressive();
+    /// The tip window; nothing happens without one.
+    void OpenTip(const std::string& text);
+    void CloseTip();
     TutorialArrow& Finger() const;
     /// Empty when the window manager has none.
     Ref<UpgradePoliceWindow> StaffWindow() const;
@@ -224,6 +231,7 @@ private:
     Inject<RewardFactory> _rewardFactory{this};
     Inject<GameSystem> _gameSystem{this};
     Inject<DogFactory> _dogFactory{this};
+    Inject<RankSystem> _rankSystem{this};
 
     std::vector<std::unique_ptr<TutorialScript>> _scripts;
     StepTable _actions;

@@ -10,18 +10,17 @@
 #include "engine/ui/RectTransform.h"
 #include "progression/tutorial/TutorialArrow.h"
 #include "progression/tutorial/TutorialSystem.h"
-#include "ui/flow/TutorialWindow.h"
 #include "ui/upgrades/UpgradePointWindow.h"
 #include "ui/upgrades/UpgradePoliceWindow.h"
 
 namespace sh {
 
 void TutorialScript::Tip(const TutorialConfig& row) {
-    Tutorial().Tip().Open(row.StepActionParam2);
+    Tutorial().OpenTip(row.StepActionParam2);
 }
 
 void TutorialScript::CloseTip() {
-    Tutorial().Tip().Close();
+    Tutorial().CloseTip();
 }
 
 void TutorialScript::HideArrows() {
