@@ -8,6 +8,12 @@
 #include "playtest/bot/Bot.h"
 #include "progression/tutorial/TutorialResume.h"
 #include "progression/tutorial/TutorialSystem.h"
+#include "ui/flow/TutorialWindow.h"
+#include "ui/hud/GameWindow.h"
+#include "ui/levelup/LevelUpRewardWindow.h"
+#include "ui/tasks/TaskListWindow.h"
+#include "ui/upgrades/UpgradePointWindow.h"
+#include "ui/upgrades/UpgradePoliceWindow.h"
 #include "support/GameTest.h"
 #include "units/UnitFactory.h"
 #include "units/clients/AIUnit.h"
@@ -73,15 +79,43 @@ TEST_F(TutorialTest, APartThatWasInterruptedIsTakenUpAgain) {
     EXPECT_FALSE(Has(TutorialFinished));
 }
 
-TEST_F(TutorialTest, APartLeftBehindOnTheOldLevelEndsOnTheNew) {
+TEST_F(TutorialTest, TheNextLevelDoesNotTakeUpAPartAgain) {
     StoreFlags({TutorialSaveStep14, Room3Tutorial, TutorialSaveStep18});
     Start();
     ASSERT_TRUE(Tutorial().IsPlaying());
-    Balance().Tutorial.clear();
     Get<LevelSystem>().LoadNextLevel();
     Run(1);
     EXPECT_FALSE(Tutorial().IsPlaying());
-    EXPECT_TRUE(Has(Room3TutorialFinished));
+    EXPECT_FALSE(Has(Room3TutorialFinished));
+    EXPECT_EQ(Tutorial().CurrentAction(), StepAction::ShowConvicted);
+}
+
+/// A level without its markers, and a scene without the windows that the steps use: each step does what it can.
+TEST_F(TutorialTest, EveryStepGetsByWithoutItsWindowsAndMarkers) {
+    UseLevel("test_levels/bare");
+    Start();
+    Get<TutorialSystem>().FinishTutorial();
+    Find<UpgradePoliceWindow>().GetNode().Destroy();
+    Find<UpgradePointWindow>().GetNode().Destroy();
+    Find<TutorialWindow>().GetNode().Destroy();
+    Find<GameWindow>().GetNode().Destroy();
+    Find<TaskListWindow>().GetNode().Destroy();
+    Find<LevelUpRewardWindow>().GetNode().Destroy();
+    Step();
+    for (const int part : {TutorialSystem::MAIN_PART, TutorialSystem::COURT_PART, TutorialSystem::DOG_PART}) {
+        Tutorial().LoadTutorialSaves(part, 1);
+        for (int step = 0; step < 60 && Tutorial().IsPlaying(); ++step) {
+            Tutorial().OnStepFinished();
+            Run(1);
+        }
+        EXPECT_FALSE(Tutorial().IsPlaying()) << "part " << part << " at " << NameOf(Tutorial().CurrentAction());
+    }
+    for (const GameFlag flag : {TutorialSaveStep8, TutorialSaveStep15, TutorialSaveStep16, TutorialSaveStep17})
+        Tutorial().ApplyBundle(flag);
+    Tutorial().LoadSave8();
+    Tutorial().SpawnTutorialAngryPrisoner();
+    Tutorial().SpawnTutorialRewardCase();
+    Run(1);
 }
 
 TEST(TutorialPlayTest, KilledBeforeTheVipTurnsAngryItBringsAnAngryPrisonerBack) {

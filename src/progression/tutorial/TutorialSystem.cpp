@@ -301,7 +301,7 @@ void TutorialSystem::OpenTip(const std::string& text) {
     if (_tutorial)
         _tutorial->Open(text);
     else
-        Log::Error("The tutorial has no tip window");
+        Log::Warning("The tutorial has no tip window");
 }
 
 void TutorialSystem::CloseTip() {
