@@ -4,17 +4,19 @@
 #include "core/level/LevelSystem.h"
 #include "core/save/SaveSystem.h"
 #include "core/state/GameFlags.h"
+#include "engine/ui/RectTransform.h"
 #include "playtest/Session.h"
 #include "playtest/bot/Bot.h"
+#include "progression/tutorial/TutorialArrow.h"
 #include "progression/tutorial/TutorialResume.h"
 #include "progression/tutorial/TutorialSystem.h"
+#include "support/GameTest.h"
 #include "ui/flow/TutorialWindow.h"
 #include "ui/hud/GameWindow.h"
 #include "ui/levelup/LevelUpRewardWindow.h"
 #include "ui/tasks/TaskListWindow.h"
 #include "ui/upgrades/UpgradePointWindow.h"
 #include "ui/upgrades/UpgradePoliceWindow.h"
-#include "support/GameTest.h"
 #include "units/UnitFactory.h"
 #include "units/clients/AIUnit.h"
 #include "world/cells/BasePrisonCell.h"
@@ -116,6 +118,36 @@ TEST_F(TutorialTest, EveryStepGetsByWithoutItsWindowsAndMarkers) {
     Tutorial().SpawnTutorialAngryPrisoner();
     Tutorial().SpawnTutorialRewardCase();
     Run(1);
+}
+
+TEST_F(TutorialTest, TheFingerTakesItsElementsPlaceButNeverItsScale) {
+    UseLevel("test_levels/bare");
+    Set("SkipTutorial=true");
+    Start();
+    TutorialArrow& finger = Find<TutorialArrow>();
+    const Ref<Node> startParent = finger.GetNode().Parent();
+    Node& plain = startParent->CreateChild("Plain");
+    plain.SetRotation(Euler(0, 0, 30));
+    Node& anchored = startParent->CreateChild("Anchored");
+    CustomTutorialArrowAnchor& anchor = anchored.AddComponent<CustomTutorialArrowAnchor>();
+    anchor.Anchor = {10, 20};
+    anchor.Scale = Vec3(2);
+    const auto isTurnedAs = [&](Quat rotation) {
+        return std::abs(glm::dot(finger.GetNode().Rotation(), rotation)) > 0.999f;
+    };
+
+    finger.Show(RectTransform::Of(plain));
+    EXPECT_EQ(RectTransform::Of(finger.GetNode()).AnchoredPosition(), Vec2(0));
+    EXPECT_TRUE(isTurnedAs(plain.Rotation()));
+    EXPECT_EQ(finger.GetNode().LocalScale(), Vec3(0.7f));
+
+    finger.Show(RectTransform::Of(anchored));
+    EXPECT_EQ(RectTransform::Of(finger.GetNode()).AnchoredPosition(), Vec2(10, 20));
+    EXPECT_TRUE(isTurnedAs(Euler(anchor.Rotation)));
+    EXPECT_EQ(finger.GetNode().LocalScale(), Vec3(0.7f));
+
+    finger.ShowWorldSpace();
+    EXPECT_EQ(finger.GetNode().Parent(), startParent);
 }
 
 TEST(TutorialPlayTest, KilledBeforeTheVipTurnsAngryItBringsAnAngryPrisonerBack) {
