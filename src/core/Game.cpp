@@ -6,6 +6,7 @@
 #include "core/composition/ProjectInstaller.h"
 #include "core/timing/InvokeSystem.h"
 #include "core/tools/Random.h"
+#include "core/windows/BaseButton.h"
 #include "engine/Engine.h"
 #include "engine/assets/Templates.h"
 #include "engine/platform/Application.h"
@@ -15,15 +16,17 @@ namespace sh {
 
 namespace {
 
-void DropDelayedCalls() {
+// What outlasts a game is emptied at both its ends, so that one game hears nothing of another.
+void ClearStaticState() {
     InvokeSystem::Clear();
     InvokeSystem::RemoveExternalInvoke();
+    BaseButton::ClearShared();
 }
 
 } // namespace
 
 Game::Game(Engine& engine, const GameOptions& options) {
-    DropDelayedCalls();
+    ClearStaticState();
     Random::Seed(options.Seed ? *options.Seed : std::random_device()());
     ProjectInstaller::InstallBindings(engine.Services(), options);
 
@@ -39,7 +42,7 @@ Game::Game(Engine& engine, const GameOptions& options) {
 }
 
 Game::~Game() {
-    DropDelayedCalls();
+    ClearStaticState();
 }
 
 } // namespace sh

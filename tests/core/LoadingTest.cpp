@@ -9,6 +9,7 @@
 #include "core/state/GameSystem.h"
 #include "core/timing/InvokeSystem.h"
 #include "core/windows/WindowsSystem.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Time.h"
 #include "progression/tutorial/TutorialArrow.h"
 #include "services/connection/ConnectionSystem.h"
@@ -18,6 +19,7 @@
 #include "ui/flow/NoConnectionWindow.h"
 #include "ui/hud/GameWindow.h"
 #include "ui/settings/RateGameWindow.h"
+#include "world/areas/RoomEnterListener.h"
 
 namespace sh {
 
@@ -98,21 +100,29 @@ TEST_F(LoadingTest, AColdStartFillsTheBarAndEndsInPlay) {
     EXPECT_EQ(Soft(), Balance().StartSoft);
 }
 
+// A room entered while the old level goes is not the room of the new one.
 TEST_F(LoadingTest, ALevelPastTheLastRepeatsItWithTheWholeCycleOfEvents) {
+    PutAsset("roomed", R"({"template": "test_levels/bare", "children": [{"name": "Room", "RoomEnterListener": {}}]})");
+    UseLevel("roomed");
     EditBalance([](BalanceConfig& balance) { balance.MaxLevels = 1; });
     Start();
     auto& levels = Get<LevelSystem>();
     const Ref<LevelView> old = levels.CurrentLevel();
+    const auto enter = [&](int room) { old->RoomEnterListeners().at(0)->RoomChangeEvent(room); };
     std::string heard;
-    levels.OnDestroyLevel.Add(&_listener, [&] { heard += old ? "destroy " : "too late "; });
-    levels.OnLoadedLevel.Add(&_listener, [&] { heard += "loaded "; });
+    levels.OnDestroyLevel.Add(&_listener, [&] {
+        heard += old ? "destroy " : "too late ";
+        enter(4);
+    });
+    levels.OnLoadedLevel.Add(&_listener, [&] { heard += fmt::format("loaded in {} ", levels.CurrentRoomId()); });
     levels.OnAllInited.Add(&_listener, [&] { heard += "inited "; });
     levels.OnGameStart.Add(&_listener, [&] { heard += "start"; });
-    levels.UpdateCurrentRoom(3);
+    enter(3);
+    EXPECT_EQ(levels.CurrentRoomId(), 3);
 
     PressKey("L");
     FinishLoading();
-    EXPECT_EQ(heard, "destroy loaded inited start");
+    EXPECT_EQ(heard, "destroy loaded in 3 inited start");
     EXPECT_FALSE(old);
     EXPECT_EQ(Get<GameSystem>().Level(), 2);
     EXPECT_EQ(levels.CurrentLevel()->Id(), 1);
@@ -158,21 +168,33 @@ TEST_F(LoadingTest, ADefeatRestartsTheSameLevel) {
     EXPECT_TRUE(level);
 }
 
-TEST_F(LoadingTest, ThePrivacyPolicyIsShownUntilItIsAccepted) {
+// Closing the window writes nothing: only a key that is there already is written again.
+TEST_F(LoadingTest, ThePrivacyPolicyIsShownUnlessTheStoreHasItsKey) {
     Start();
     Get<WindowsSystem>().CloseAllWindows();
     Run(1);
     const auto step = Root().GetContainer().Make<PrivacyPolicyComponent>();
     int ends = 0;
     step->OnEnd.Add(&_listener, [&] { ++ends; });
+    std::vector<std::string> warnings;
+    Log::OnMessage.Add(&_listener, [&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning)
+            warnings.emplace_back(line);
+    });
     step->Start();
     Run(1);
+    step->Start();
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("privacy policy"))) << "the window is open already";
     EXPECT_EQ(ends, 0);
     TapButton("PrivacyPolicyWindow/Continue");
     Run(1);
     EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(Store().Has("privacy_policy"));
+
+    Store().Set("privacy_policy", "0");
     step->Start();
     EXPECT_EQ(ends, 2);
+    EXPECT_EQ(Store().Get("privacy_policy"), "1");
 }
 
 TEST_F(LoadingTest, APlayerPastTheTenthStepIsAskedForARatingAfterFiftyFiveSeconds) {

@@ -140,7 +140,7 @@ TEST_F(SaveTest, AKillLosesOnlyWhatCameAfterTheLastSave) {
     Restart();
     EXPECT_EQ(Soft(), 260);
 
-    Get<GameSystem>().ClaimReward(Type::RewardedCase, 5, SoftReceivedPlace::reward_case);
+    Get<GameSystem>().ClaimReward(Type::RewardedCase, 5, 0, SoftReceivedPlace::reward_case);
     Restart();
     EXPECT_EQ(Soft(), 265);
 }
@@ -171,23 +171,27 @@ private:
     MemoryStore _values;
 };
 
+// Whether or not the tutorial is played: a fresh start must not delete it either.
 TEST_F(SaveTest, AnUnreadableSaveThatCannotBeKeptAsideIsNotWrittenOver) {
-    Set("SkipTutorial=true");
     auto store = std::make_unique<RefusingStore>();
-    store->Refused = "snapshot.corrupt";
     RefusingStore& refusing = *store;
     _platform.Store = std::move(store);
     const std::string text = "{\"Snapshots\": [";
-    Store().Set("snapshot", text);
-    Start();
-    _errors.Take();
-    Run(3.1f);
-    EXPECT_EQ(Store().Get("snapshot"), text);
+    for (const char* tutorial : {"SkipTutorial=false", "SkipTutorial=true"}) {
+        Set(tutorial);
+        refusing.Refused = "snapshot.corrupt";
+        refusing.Delete("snapshot.corrupt");
+        Store().Set("snapshot", text);
+        Start();
+        _errors.Take();
+        Run(3.1f);
+        EXPECT_EQ(Store().Get("snapshot"), text) << tutorial;
 
-    refusing.Refused.clear();
-    Run(3.1f);
-    EXPECT_EQ(Store().Get("snapshot.corrupt"), text);
-    EXPECT_EQ(Stored().Snapshots.size(), 1u);
+        refusing.Refused.clear();
+        Run(3.1f);
+        EXPECT_EQ(Store().Get("snapshot.corrupt"), text) << tutorial;
+        EXPECT_EQ(Stored().Snapshots.size(), 1u) << tutorial;
+    }
 }
 
 TEST_F(SaveTest, LostFlagsDoNotCostTheRestOfTheSave) {
@@ -252,7 +256,13 @@ TEST_F(SaveTest, ClearSavesStartsFromNothing) {
 TEST_F(SaveTest, TheDayChangesOnceAtFourEvenOverNewYear) {
     StoreFlags({});
     SetClock("2026-12-31T12:00:00");
-    Start();
+    Launch();
+    Object listener;
+    std::vector<DateTime> restartsSeen;
+    Get<GameSystem>().OnResetLocalTimers.Add(&listener,
+                                             [&] { restartsSeen.push_back(Get<GameSystem>().DailyRestartTime()); });
+    FinishLoading();
+    EXPECT_THAT(restartsSeen, ElementsAre(DateTime())) << "the new day begins before its end is set";
     TakeDailyReward();
     Restart();
     EXPECT_EQ(Param(Type::DailyRewardReceived), 1);

@@ -3,12 +3,15 @@
 #include "core/level/LevelView.h"
 #include "core/state/GameFlags.h"
 #include "core/state/GameSystem.h"
+#include "core/windows/BaseButton.h"
 #include "core/windows/BaseGamePlayElement.h"
 #include "core/windows/CloseWindowButton.h"
 #include "core/windows/PositionGuiAnim.h"
 #include "core/windows/SafeAreaData.h"
+#include "core/windows/WindowBack.h"
 #include "core/windows/WindowsSystem.h"
 #include "engine/assets/Templates.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -40,6 +43,9 @@
 namespace sh {
 
 namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 class WindowsTest : public GameTest, public Object {
 protected:
@@ -316,6 +322,57 @@ TEST_F(WindowsTest, EveryButtonFitsAThumbAndIsClearOfTheNotchAndTheBanner) {
             EXPECT_TRUE(room.Contains(rect.Min) && room.Contains(rect.Max)) << node.Path() << " at " << size.y;
         }
     }
+}
+
+// A tap beside the window presses its close button, so the window goes after both their dips.
+TEST_F(WindowsTest, APressAnswersOnceAfterItsDipAndATapBesideTheWindowPressesItsCloseButton) {
+    const Ref<Node> backdrop = Root().FindDescendant("SettingsWindow/Back");
+    int strayClicks = 0;
+    backdrop->GetComponent<Button>()->OnClick.Add(this, [&] { ++strayClicks; });
+    Open<SettingsWindow>();
+    std::vector<int> sounds;
+    int answers = 0;
+    BaseButton::ClickSoundEvent.Add(this, [&](int sound) { sounds.push_back(sound); });
+    BaseButton::AnyButtonClickedEvent.Add(this, [&] { ++answers; });
+
+    BaseButton& back = *backdrop->GetComponent<BaseButton>();
+    Tap(FindButton("SettingsWindow/Back").value());
+    EXPECT_FALSE(FindButton("SettingsWindow/Back")) << "not pressable during its dip";
+    back.SimulateClick();
+    Run(0.15f);
+    EXPECT_EQ(answers, 0);
+    Run(0.1f);
+    EXPECT_EQ(answers, 1);
+    EXPECT_TRUE(back.Interactable());
+    Run(0.5f);
+    EXPECT_EQ(answers, 2);
+    EXPECT_THAT(sounds, ElementsAre(1, 1));
+    EXPECT_FALSE(Find<SettingsWindow>().IsOpened());
+    EXPECT_EQ(strayClicks, 0) << "the button's own handler is its only one";
+}
+
+TEST_F(WindowsTest, ACardGivenBackInTheMiddleOfAPressComesBackPressable) {
+    auto& pool = Root().GetContainer().Resolve<TaskItemUI::Pool>();
+    TaskItemUI& card = pool.Spawn();
+    BaseButton& button = *card.GetNode().GetComponent<BaseButton>();
+    button.SimulateClick();
+    Run(0.1f);
+    pool.Despawn(card);
+    ASSERT_EQ(&pool.Spawn(), &card);
+    EXPECT_TRUE(button.Interactable());
+}
+
+TEST_F(WindowsTest, ABackdropWithoutAButtonIsReportedAndLeftAsItIs) {
+    Node& window = Root().CreateChild("Window");
+    auto& back = window.CreateChild("Back").AddComponent<WindowBack>();
+    auto& close = window.CreateChild("Close").AddComponent<CloseWindowButton>();
+    std::vector<std::string> warnings;
+    Log::OnMessage.Add(this, [&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning)
+            warnings.emplace_back(line);
+    });
+    EXPECT_NO_THROW(back.Init(close));
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("Back")));
 }
 
 TEST_F(WindowsTest, TheMoneyCounterIsNoButton) {

@@ -26,6 +26,8 @@ RemoteConfigPair VariantOf(const Prefab& level) {
 
 } // namespace
 
+// Wrong data in a later level stops the start: found only once a player reached that level, it would fail halfway
+// through loading it and cost the player's progress.
 void LevelSystem::Construct() {
     for (const Prefab& level : _prefabs->LoadAllPrefabs<LevelView>())
         GetContainer().Resolve<Templates>().Check(level.Name);
@@ -75,6 +77,7 @@ const Prefab* LevelSystem::ChooseTemplate(int id) const {
 }
 
 void LevelSystem::DestroyLevel() {
+    UnsubscribeOnEvents();
     _isLevelLoaded = false;
     InvokeSystem::Clear();
     Guarded(OnDestroyLevel);
@@ -92,9 +95,19 @@ void LevelSystem::RestartLevel() {
 
 void LevelSystem::GameStart() {
     OnGameStart();
+    SubscribeOnEvents();
+}
+
+void LevelSystem::SubscribeOnEvents() {
     if (_currentLevel)
         for (const Ref<RoomEnterListener>& listener : _currentLevel->RoomEnterListeners())
             listener->RoomChangeEvent.Add(this, &LevelSystem::UpdateCurrentRoom);
+}
+
+void LevelSystem::UnsubscribeOnEvents() {
+    if (_currentLevel)
+        for (const Ref<RoomEnterListener>& listener : _currentLevel->RoomEnterListeners())
+            listener->RoomChangeEvent.Remove(this, &LevelSystem::UpdateCurrentRoom);
 }
 
 } // namespace sh

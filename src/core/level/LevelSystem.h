@@ -24,7 +24,7 @@ public:
     /// Raised through PlayLevel, by the tutorial.
     Event<> OnPlayLevel;
 
-    /// Reads every level once, so that wrong data in any of them stops the start rather than a player's progress.
+    /// Reads every level template once.
     void Construct() override;
 
     bool IsLevelLoaded() const { return _isLevelLoaded; }
@@ -39,9 +39,12 @@ public:
     /// Announces the same level's end and start, without making it anew.
     void RestartLevel();
 
+    /// From then on the room listeners of the level tell which room the player is in.
     void GameStart();
     void PlayLevel() { OnPlayLevel(); }
     void UpdateCurrentRoom(int roomId) { _currentRoomId = roomId; }
+    void SubscribeOnEvents();
+    void UnsubscribeOnEvents();
 
 private:
     static constexpr int FIRST_ROOM_ID = 1;

@@ -103,15 +103,23 @@ void LevelLoaderComponent::Start() {
 }
 
 void PrivacyPolicyComponent::Start() {
-    if (Get<IKeyValueStore>().Has(PRIVACY_POLICY_KEY))
-        Accept();
-    else
-        Get<WindowsSystem>().OpenWindow<PrivacyPolicyWindow>()->Closed.Add(this, &PrivacyPolicyComponent::Accept);
+    auto& store = Get<IKeyValueStore>();
+    if (store.Has(PRIVACY_POLICY_KEY)) {
+        store.Set(PRIVACY_POLICY_KEY, "1");
+        End();
+        return;
+    }
+    // Nothing comes back for a window that is missing, open already, or asked for between two queued ones.
+    const Ref<PrivacyPolicyWindow> window = Get<WindowsSystem>().OpenWindow<PrivacyPolicyWindow>();
+    if (!window) {
+        Log::Warning("The privacy policy could not be shown");
+        return;
+    }
+    window->Closed.Add(this, &PrivacyPolicyComponent::OnClosed);
 }
 
-void PrivacyPolicyComponent::Accept() {
-    Get<WindowsSystem>().GetWindow<PrivacyPolicyWindow>()->Closed.RemoveAll(this);
-    Get<IKeyValueStore>().Set(PRIVACY_POLICY_KEY, "1");
+void PrivacyPolicyComponent::OnClosed(BaseWindow& window) {
+    window.Closed.Remove(this, &PrivacyPolicyComponent::OnClosed);
     End();
 }
 

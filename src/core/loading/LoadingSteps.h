@@ -4,6 +4,8 @@
 
 namespace sh {
 
+class BaseWindow;
+
 /// Ends when a check succeeds. After a failed one, the no-connection window lets the player try again.
 class ConnectionCheckComponent : public BaseComponent {
 public:
@@ -58,13 +60,13 @@ public:
 
 // The next two are in no sequence.
 
-/// Shows the privacy policy to a player who has not accepted it.
+/// Shows the privacy policy unless the store has its key.
 class PrivacyPolicyComponent : public BaseComponent {
 public:
     void Start() override;
 
 private:
-    void Accept();
+    void OnClosed(BaseWindow& window);
 };
 
 /// Waits for the ad service to start.

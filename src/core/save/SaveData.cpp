@@ -76,7 +76,10 @@ void BoostSaveData::Describe(Fields& fields) {
 }
 
 void GameData::Clear() {
-    *this = {.LevelId = LevelId, .TimeStr = TimeStr};
+    Params.clear();
+    Tasks.clear();
+    LastTaskId = GameData().LastTaskId;
+    UpgradeParamsAds.clear();
 }
 
 void FlagData::TryAddFlag(GameFlag flag) {

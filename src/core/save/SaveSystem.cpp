@@ -95,19 +95,22 @@ void SaveSystem::LoadSnapshot(std::optional<int> level) {
         DeleteSave();
         return;
     }
-    if (text)
-        ReadStoredText(*text);
+    // Nothing follows a text that cannot be read: a fresh start would delete it even when its copy failed.
+    if (text && !ReadStoredText(*text))
+        return;
     ChooseSnapshot(level.value_or(_saveData.LastLevelId));
     LoadData();
 }
 
-void SaveSystem::ReadStoredText(const std::string& text) {
+bool SaveSystem::ReadStoredText(const std::string& text) {
     try {
         _saveData = SnapshotSaveData::FromText(text);
+        return true;
     } catch (const std::exception& error) {
         Log::Error("(0004) Error. Load preview save. {}", error.what());
         _damagedText = text;
         KeepDamagedAside();
+        return false;
     }
 }
 

@@ -40,7 +40,8 @@ public:
 private:
     Snapshot& Current();
     void LoadSnapshot(std::optional<int> level);
-    void ReadStoredText(const std::string& text);
+    /// False when it cannot be read.
+    bool ReadStoredText(const std::string& text);
     bool KeepDamagedAside();
     void ChooseSnapshot(int level);
     void InitSnapshot(int level);

@@ -147,7 +147,7 @@ void GameSystem::SpendCurrency(GameParamType type, float value, SoftReceivedPlac
                         -static_cast<int>(value));
 }
 
-void GameSystem::ClaimReward(GameParamType type, int amount, SoftReceivedPlace place) {
+void GameSystem::ClaimReward(GameParamType type, int amount, int /*id*/, SoftReceivedPlace place) {
     AddCurrency(type == GameParamType::RewardedCase ? GameParamType::Soft : type, amount, place);
     _save->Save();
 }
@@ -187,7 +187,8 @@ float GameSystem::ToNextDayTime() const {
 }
 
 void GameSystem::SetGameParams(DateTime date) {
-    // A reset that is due today or overdue is left for SetCurrentDay.
+    // Whole dates: by the day of the year, a reset due on 1 January would count as past on 31 December, and the day
+    // before it would be day 0, which is not 31 December either: the new day would come a night early.
     if (IsPastDailyHour(date) && _connection->ServerTime().Date() >= date.Date())
         return;
     _dailyRestartTime = date;
@@ -197,12 +198,17 @@ void GameSystem::SetGameParams(DateTime date) {
 void GameSystem::SetCurrentDay() {
     if (_dailyRestartTime != DateTime())
         return;
-    CheckLocalTimers();
+    const DateTime now = _connection->ServerTime();
+    if (IsPastDailyHour(now) && now.Date() != _lastVisitedDay) {
+        _lastVisitedDay = now.Date();
+        ResetLocalTimers();
+    }
     UpdateCurrentDay();
 }
 
 void GameSystem::CheckLocalTimers() {
     const DateTime now = _connection->ServerTime();
+    // Whole dates, for the same reason as in SetGameParams; and a return a year later to the day is a new day too.
     if (now.Date() == _lastVisitedDay || !IsPastDailyHour(now))
         return;
     _lastVisitedDay = now.Date();

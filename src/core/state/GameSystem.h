@@ -49,7 +49,7 @@ public:
     /// Does not check that there is enough. Spending is reported under the room that the player is in.
     void SpendCurrency(GameParamType type, float value, SoftReceivedPlace place = SoftReceivedPlace::none);
     /// Pays, and saves the game.
-    void ClaimReward(GameParamType type, int amount, SoftReceivedPlace place);
+    void ClaimReward(GameParamType type, int amount, int id, SoftReceivedPlace place);
     void ChangeSoftEventData(SoftReceivedType type, SoftReceivedPlace place, int amount);
 
     void AddExp(int value);

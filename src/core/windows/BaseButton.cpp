@@ -1,6 +1,5 @@
 #include "core/windows/BaseButton.h"
 
-#include "core/windows/WindowsSystem.h"
 #include "engine/base/Lists.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -34,20 +33,39 @@ void BaseButton::Describe(Fields& fields) {
     SH_FIELDS(fields, _unInteractableColorBack, _unInteractableColorFront1, _unInteractableColorFront2);
 }
 
+Ref<BaseButton> BaseButton::_allowedTutorialButton;
+
+void BaseButton::ClearShared() {
+    ClickSoundEvent.Clear();
+    AnyButtonClickedEvent.Clear();
+    _allowedTutorialButton = nullptr;
+}
+
+// Found at once, so that a window may set its buttons up before it is first shown.
 void BaseButton::Construct() {
     if (!_button)
         _button = GetNode().GetComponent<Button>();
-    if (_button)
-        _button->OnClick.Add(this, &BaseButton::OnClick);
+}
+
+void BaseButton::OnEnable() {
+    // A press that was cut short by a return to the pool would leave the button deaf in its next life.
+    if (_pushing && !_visibleTween.IsActive())
+        EndPush();
+    if (!_button)
+        _button = GetNode().GetComponent<Button>();
+    if (!_button)
+        return;
+    _button->OnClick.Clear();
+    _button->OnClick.Add(this, &BaseButton::OnClick);
 }
 
 BaseButton& BaseButton::SetCallback(Action callback) {
-    _callback = std::move(callback);
+    Callback = std::move(callback);
     return *this;
 }
 
 bool BaseButton::Interactable() const {
-    return _button && _button->IsInteractable() && !_visibleTween.IsActive();
+    return _button && _button->IsInteractable();
 }
 
 void BaseButton::SetInteractable(bool interactable) {
@@ -95,19 +113,23 @@ BaseButton& BaseButton::SetSprite(Sprite sprite) {
 }
 
 void BaseButton::MakeTutorialButton() {
-    _windows->AllowedTutorialButton = this;
+    _allowedTutorialButton = this;
 }
 
 void BaseButton::OnClick() {
-    Ref<BaseButton>& gate = _windows->AllowedTutorialButton;
-    if (!Interactable() || (gate && gate != this))
+    if (!Interactable() || (_allowedTutorialButton && _allowedTutorialButton != this))
         return;
-    gate = nullptr;
+    _allowedTutorialButton = nullptr;
     PushFeedback();
-    _windows->ClickSoundEvent(_clickSound);
+    if (_clickSound == -1)
+        _clickSound = 1;
+    ClickSoundEvent(_clickSound);
 }
 
 void BaseButton::PushFeedback() {
+    SetInteractableButton(false);
+    _pushing = true;
+    _visibleTween.Kill();
     GetNode().SetLocalScale(1);
     _visibleTween = Sequence(*this)
                         .Append(tween::Scale(GetNode(), PUSHED_SCALE, PUSH_TIME).SetEase(Ease::InSine))
@@ -116,9 +138,15 @@ void BaseButton::PushFeedback() {
 }
 
 void BaseButton::OnPushed() {
-    _visibleTween = {};
-    _callback();
-    _windows->AnyButtonClickedEvent();
+    EndPush();
+    Callback();
+    AnyButtonClickedEvent();
+}
+
+void BaseButton::EndPush() {
+    _pushing = false;
+    GetNode().SetLocalScale(1);
+    SetInteractableButton(true);
 }
 
 } // namespace sh

@@ -11,11 +11,20 @@ class Button;
 class Image;
 class Sprite;
 class Text;
-class WindowsSystem;
 
 /// The game's button: it dips when pressed, and runs its callback when it has come back up.
 class BaseButton : public BaseUIView {
 public:
+    // Shared by all buttons, and emptied with each game, so that a game hears none of the buttons of another.
+    /// At the press.
+    static inline Event<int> ClickSoundEvent;
+    /// After the callback of any button.
+    static inline Event<> AnyButtonClickedEvent;
+    static void ClearShared();
+
+    /// Runs when the press has come back up.
+    sh::Action Callback;
+
     void Describe(Fields& fields) override;
 
     BaseButton& SetCallback(Action callback);
@@ -46,15 +55,19 @@ public:
 
 protected:
     void Construct() override;
+    void OnEnable() override;
 
 private:
     Ref<Text> TextAt(int element) const;
     void ApplyColors(bool interactable);
     void PushFeedback();
     void OnPushed();
+    void EndPush();
+
+    static Ref<BaseButton> _allowedTutorialButton;
 
     Ref<Button> _button;
-    int _clickSound = 1;
+    int _clickSound = -1;
     Ref<Image> _image, _back, _front1, _front2;
     Color _interactableColorBack, _interactableColorFront1, _interactableColorFront2;
     Color _unInteractableColorBack, _unInteractableColorFront1, _unInteractableColorFront2;
@@ -62,8 +75,7 @@ private:
     std::vector<Ref<Text>> _texts;
 
     Tween _visibleTween;
-    Action _callback;
-    Inject<WindowsSystem> _windows{this};
+    bool _pushing = false;
 };
 
 } // namespace sh

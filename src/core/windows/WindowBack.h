@@ -4,6 +4,7 @@
 
 namespace sh {
 
+class BaseButton;
 class CloseWindowButton;
 
 /// Lets a tap beside a window press its close button.
@@ -13,6 +14,7 @@ public:
     void OnPressedClose();
 
 private:
+    Ref<BaseButton> _button;
     Ref<CloseWindowButton> _closeWindowButton;
 };
 

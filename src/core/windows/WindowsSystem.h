@@ -9,7 +9,6 @@
 
 namespace sh {
 
-class BaseButton;
 class BaseGamePlayElement;
 class LevelSystem;
 
@@ -20,11 +19,6 @@ public:
     Event<BaseWindow&> WindowOpenedEvent;
     /// Raised as the closing starts.
     Event<BaseWindow&> WindowClosedEvent;
-
-    // What all buttons share.
-    Event<> AnyButtonClickedEvent;
-    Event<int> ClickSoundEvent;
-    Ref<BaseButton> AllowedTutorialButton;
 
     void Construct() override;
     void Tick(float deltaTime) override;

@@ -27,7 +27,9 @@ Node& NodePool::Take() {
     }
     if (!node)
         node = &CreateSpare();
-    node->EndPendingWorkInChildren(); // whatever was started on it after it came back
+    // Also what was started on it while it lay in the pool: a delayed call or tween of that time would act on this new
+    // life as if it were the old one.
+    node->EndPendingWorkInChildren();
     node->Activate();
     return *node;
 }
@@ -37,6 +39,8 @@ void NodePool::Return(Node& node) {
         return;
     _spare.emplace_back(&node);
     node.Deactivate();
+    // A delayed call or tween of this life would otherwise run in the next one, on an object that belongs to
+    // someone else by then.
     node.EndPendingWorkInChildren();
     node.SetParent(*_group, Keep::Local);
 }

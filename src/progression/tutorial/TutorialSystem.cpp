@@ -17,6 +17,7 @@
 #include "core/state/GameSystem.h"
 #include "core/timing/GameProgress.h"
 #include "core/timing/GameProgressFactory.h"
+#include "core/windows/BaseButton.h"
 #include "core/windows/BaseWindow.h"
 #include "core/windows/WindowsSystem.h"
 #include "engine/base/Log.h"
@@ -91,7 +92,7 @@ void TutorialSystem::OnLevelLoaded() {
 }
 
 void TutorialSystem::SubscribeWindowEvents() {
-    _windows->AnyButtonClickedEvent.Add(this, &TutorialSystem::OnButtonPressed);
+    BaseButton::AnyButtonClickedEvent.Add(this, &TutorialSystem::OnButtonPressed);
     _windows->WindowOpenedEvent.Add(this, &TutorialSystem::OnWindowOpened);
     _windows->WindowClosedEvent.Add(this, &TutorialSystem::OnWindowClosed);
 }
@@ -260,7 +261,7 @@ void TutorialSystem::FinishTutorial() {
     _playerArrow->Hide(false);
     HideFinger();
     _steps.clear();
-    _windows->AnyButtonClickedEvent.Remove(this, &TutorialSystem::OnButtonPressed);
+    BaseButton::AnyButtonClickedEvent.Remove(this, &TutorialSystem::OnButtonPressed);
 }
 
 // The first-timer: nothing plays it as yet.

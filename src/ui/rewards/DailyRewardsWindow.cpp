@@ -85,7 +85,8 @@ void DailyRewardsWindow::GetReward(int multiplier) {
         day.SetValue(0);
     if (row) {
         const float amount = row->Reward.Amount * static_cast<float>(multiplier);
-        _game->ClaimReward(row->Reward.Type, static_cast<int>(amount), SoftReceivedPlace::daily_rewards);
+        _game->ClaimReward(row->Reward.Type, static_cast<int>(amount), row->Reward.Id,
+                           SoftReceivedPlace::daily_rewards);
         _uiFactory->SpawnResourceBubble(GameParamType::Soft, amount,
                                         _receiveButton->GetRectTransform().WorldRect().Center());
     }
