@@ -12,6 +12,7 @@
 #include "world/cells/BasePrisonCell.h"
 #include "world/dogs/DogTrainingPoint.h"
 #include "world/items/BaseGeneratorView.h"
+#include "world/points/BuyablePoint.h"
 #include "world/points/PointsFactory.h"
 #include "world/registers/CashRegisterPoint.h"
 #include "world/staff/PoliceSpawnPoint.h"
@@ -48,9 +49,9 @@ protected:
             EXPECT_TRUE(ids.insert(point->ID()).second) << "id " << point->ID() << " is taken";
             EXPECT_LE(point->OpenPlayerLevel(), AffordableRank());
             EXPECT_TRUE(point->OpenPlayerLevel() <= 1 || point->LockedObject());
+            const Ref<BuyablePoint> buyable = point.As<BuyablePoint>();
+            EXPECT_TRUE(!buyable || !buyable->BuyPad() || point->IsBought() || point->PriceLeft() > 0) << "no price";
         }
-        for (const PadPrice& price : Balance().PadPrices)
-            EXPECT_TRUE(price.Region != Level().Id() || ids.contains(price.Id)) << "a price for no point: " << price.Id;
     }
 
     /// Tasks are the only source of experience.

@@ -20,6 +20,7 @@
 #include "ui/hud/GameWindow.h"
 #include "ui/settings/RateGameWindow.h"
 #include "world/areas/RoomEnterListener.h"
+#include "world/points/PointsFactory.h"
 
 namespace sh {
 
@@ -154,6 +155,29 @@ TEST_F(LoadingTest, WrongDataInALaterLevelStopsTheStart) {
     PutAsset("config/prefabs", R"(["prefabs", "test_levels/bare", "second"])");
     PutAsset("second", R"({"template": "test_levels/bare", "LevelView": {"id": 2, "busSpawner": "Nowhere"}})");
     EXPECT_THAT([this] { Launch(); }, testing::ThrowsMessage<DataError>(HasSubstr("second")));
+}
+
+TEST_F(LoadingTest, APriceThatCouldNeverBePaidStopsTheStartWhereverItIs) {
+    PutAsset("config/prefabs", R"(["prefabs", "test_levels/bare", "second"])");
+    PutAsset("second", R"({"template": "test_levels/bare", "LevelView": {"id": 2}, "children": [
+      {"name": "Stall", "BuyPointView": {"globalId": 1, "overrideConfig": true, "localConfig": {"Prices": [
+        {"Level": 1, "Prices": [{"ParamType": "Soft", "BaseValue": 2.5}]}]}}}]})");
+    EXPECT_THAT([this] { Launch(); }, testing::ThrowsMessage<DataError>(HasSubstr("second:3: expected prices")));
+
+    UseLevel("test_levels/bare");
+    PutAsset("balance/default/points", R"({"Points": [
+      {"Type": "BusPoint", "Prices": [{"Level": 1, "Prices": [{"ParamType": "Soft", "BaseValue": 0}]}]}]})");
+    EXPECT_THAT([this] { Launch(); },
+                testing::ThrowsMessage<DataError>(HasSubstr("balance/default/points:2: expected prices")));
+}
+
+TEST_F(LoadingTest, AFailureOnceThePointsAreInPlaceIsLoggedAndPassedOn) {
+    StoreFlags({});
+    Launch();
+    Get<PointsFactory>().OnPointsLoaded.Add(&_listener, [] { throw std::runtime_error("broken point"); });
+    FinishLoading();
+    EXPECT_THAT(_errors.Take(), ElementsAre(HasSubstr("points of the level failed to load: broken point"),
+                                            "broken point", HasSubstr("no level")));
 }
 
 TEST_F(LoadingTest, ADefeatRestartsTheSameLevel) {

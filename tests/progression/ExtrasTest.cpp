@@ -5,14 +5,17 @@
 #include "core/state/GameSystem.h"
 #include "core/windows/WindowsSystem.h"
 #include "engine/base/Lists.h"
+#include "engine/physics/Physics.h"
 #include "progression/offers/OfferSystem.h"
 #include "progression/offers/RewardOfferUISystem.h"
+#include "progression/offers/SuperAssistantsControlSystem.h"
 #include "progression/rewards/RewardCase.h"
 #include "progression/rewards/RewardFactory.h"
 #include "progression/skins/SkinSystem.h"
 #include "progression/swat/SWATMissionsSystem.h"
 #include "support/GameTest.h"
 #include "units/UnitFactory.h"
+#include "units/staff/AIPolicemanSecurity.h"
 #include "world/player/PlayerView.h"
 
 // Offers, reward cases and animals, SWAT missions and skins.
@@ -133,6 +136,50 @@ TEST_F(ExtrasTest, TheFirstCaseIsFreeAndTheNextCostsAnAd) {
     Run(1);
     EXPECT_EQ(Soft(), 207);
     EXPECT_TRUE(Get<RewardFactory>().Cases().empty());
+}
+
+TEST_F(ExtrasTest, TheCasesPanelInTheWorldHidesAsThePlayerLeavesAndPaysLikeTheWindow) {
+    StartWith(GameFlag::Room2Opened);
+    Balance().RewardCaseConfig.BaseRewardAmount = 7;
+    StepOnACase();
+    Get<WindowsSystem>().CloseAllWindows();
+    Node& panel = *Get<RewardFactory>().Cases().front()->GetNode().FindDescendant("Choice");
+    EXPECT_FALSE(panel.ActiveSelf());
+
+    panel.SetActive(true);
+    PlacePlayer(Player().Position() + Vec3(2, 0, 0));
+    Run(0.5f);
+    EXPECT_FALSE(panel.ActiveSelf());
+
+    panel.SetActive(true);
+    Run(0.1f);
+    const Vec3 claim = panel.FindDescendant("Claim")->Position();
+    Get<Physics>().PressAt(claim + Vec3(0, 1, 0), Vec3(0, -1, 0));
+    Run(0.5f);
+    EXPECT_EQ(Soft(), 7);
+    EXPECT_TRUE(Get<RewardFactory>().Cases().empty());
+}
+
+TEST_F(ExtrasTest, BusyExtraStaffLeaveOnlyWhenTheyGoBackToTheirPool) {
+    StartWith(GameFlag::Room2Opened);
+    const auto helpers = Root().GetContainer().Make<SuperAssistantsControlSystem>();
+    helpers->Init();
+    UnitFactory& units = Get<UnitFactory>();
+    const auto boosted = [&] {
+        return Filter(units.GetAllSecurityPoliceman(), [](const auto& officer) { return officer->IsBoost(); });
+    };
+    Get<OfferSystem>().OnStartRepeatableOffer(RewardType::SuperAssistants);
+    const std::vector<Ref<AIPolicemanSecurity>> hired = boosted();
+    ASSERT_GE(hired.size(), 2u);
+    ASSERT_TRUE(AllOf(hired, [](const auto& officer) { return officer->IsFree(); }));
+    hired.front()->MakeBusy();
+
+    Get<OfferSystem>().OnEndOffer(RewardType::SuperAssistants);
+    EXPECT_EQ(boosted(), std::vector{hired.front()});
+    Run(1);
+    EXPECT_EQ(boosted(), std::vector{hired.front()});
+    hired.front()->OnDeSpawn(*hired.front());
+    EXPECT_TRUE(boosted().empty());
 }
 
 TEST_F(ExtrasTest, TheAnimalsBonusLastsItsLifetime) {

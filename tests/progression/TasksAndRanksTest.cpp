@@ -114,10 +114,40 @@ TEST(GameTaskTest, APurchaseCountsOnlyForItsKindAndPlace) {
     row.PointType = PointType::CellType1;
     row.Var1 = "3";
     GameTask task(row);
+    Object listener;
+    int updates = 0;
+    task.OnUpdate.Add(&listener, [&](GameTask&) { ++updates; });
     task.Process({PointType::CellType1, 4});
     task.Process({PointType::CellType2, 3});
     task.Process({PointType::CellType1, 3});
     EXPECT_EQ(task.CurrentCount(), 1);
+    EXPECT_EQ(updates, 2) << "once as it counts, and once more";
+}
+
+/// Rows 11 to 16, some of them in a later part of the chain.
+std::vector<TaskConfig> RowsWithLaterOnes(std::initializer_list<int> later) {
+    std::vector<TaskConfig> chain;
+    for (int id = 11; id <= 16; ++id) {
+        chain.push_back(Row(id, GameEvents::VipInCell, 1));
+        if (std::find(later.begin(), later.end(), id) != later.end())
+            chain.back().TaskPart = 2;
+    }
+    return chain;
+}
+
+TEST_F(ProgressionTest, ALevelLoadTakesTheFirstFourRowsOfTheLevelPlaceByPlace) {
+    StartWith(RowsWithLaterOnes({12}));
+    Get<LevelSystem>().LoadNextLevel();
+    Run(1);
+    EXPECT_THAT(TaskIds(), ElementsAre(11, 14, 15)) << "13 moves into the place of 12, which has been looked at";
+}
+
+TEST_F(ProgressionTest, ALevelLoadStopsItsRebuildWhenItsListRunsShortOfAPlace) {
+    StartWith(RowsWithLaterOnes({12, 14}));
+    Get<LevelSystem>().LoadNextLevel();
+    Run(1);
+    EXPECT_THAT(TaskIds(), ElementsAre(11));
+    EXPECT_THAT(_errors.Take(), ElementsAre(testing::HasSubstr("Run tasks. Step #2 Error.")));
 }
 
 TEST_F(ProgressionTest, ARankUpOutlastsALevelChangeAndStopsAtTheTop) {

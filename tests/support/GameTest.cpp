@@ -170,6 +170,12 @@ void GameTest::WatchAd() {
     CloseAd();
 }
 
+void GameTest::SetPrice(BalanceConfig& balance, PointType type, float soft) {
+    for (BasePointConfig& row : balance.Points)
+        if (row.Type == type)
+            row.Prices = {{1, {{GameParamType::Soft, soft}}}};
+}
+
 BalanceConfig& GameTest::Balance() {
     return Get<GameBalanceConfigs>().DefaultBalance();
 }

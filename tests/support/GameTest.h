@@ -5,6 +5,7 @@
 #include "core/Game.h"
 #include "core/enums/GameFlag.h"
 #include "core/enums/GameParamType.h"
+#include "core/enums/PointType.h"
 #include "support/EngineTest.h"
 
 namespace sh {
@@ -26,6 +27,8 @@ protected:
     /// Plays this template as level 1. Templates in tests/fixtures/ are found like assets: "test_levels/bare".
     void UseLevel(std::string_view name);
     void EditBalance(std::function<void(BalanceConfig&)> edit) { _balanceEdits.push_back(std::move(edit)); }
+    /// Gives that kind of point one price, `soft` at level 1. A point with a localConfig keeps its own.
+    static void SetPrice(BalanceConfig& balance, PointType type, float soft);
     /// No task completes. On a level without their pads, those for buying would at once, and pay.
     void HoldTasks();
     /// Stores a save of level 1 that has only these flags, after TutorialSaveStep1.

@@ -7,6 +7,7 @@
 #include "core/state/GameSystem.h"
 #include "core/windows/WindowsSystem.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/RectTransform.h"
 #include "progression/offers/OfferSystem.h"
 #include "progression/offers/RewardOfferUISystem.h"
 #include "progression/rewards/RewardCase.h"
@@ -116,7 +117,7 @@ protected:
 
     void BeginAtAFullCashMachine() {
         EditBalance([](BalanceConfig& balance) {
-            balance.PadPrices = {{1, 1, 1}};
+            SetPrice(balance, PointType::RewardPoint, 1);
             balance.RewardPointConfig = {{1, MACHINE_AD_MONEY}};
             for (BasePointConfig& point : balance.Points)
                 if (point.Type == PointType::RewardPoint)
@@ -247,6 +248,21 @@ TEST_F(RewardWindowsTest, OnlyOneLevelUpCardIsFreeAndTheLastClosesTheWindow) {
     EXPECT_TRUE(Find<LevelUpRewardWindow>().IsClosed());
 }
 
+TEST_F(RewardWindowsTest, ARanksFixedCardsArePlacedAtOnceAndStayStill) {
+    EditBalance([](BalanceConfig& balance) {
+        LevelUpRewardConfig& config = balance.LevelUpRewardConfig;
+        config.ConcreteRewardsData = {{.Level = 0, .Data = {config.Data.front(), config.Data.front()}}};
+    });
+    BeginWithNoWindow();
+    Get<WindowsSystem>().OpenWindow<LevelUpRewardWindow>();
+    const auto card = [&](int slot) -> Node& { return *Root().FindDescendant(fmt::format("Cards/Card{}", slot)); };
+    EXPECT_EQ(card(1).LocalScale(), Vec3(1));
+    EXPECT_FALSE(card(3).ActiveSelf());
+    Run(2);
+    EXPECT_EQ(RectTransform::Of(card(2)).AnchoredPosition(), Vec2(200, 0));
+    EXPECT_EQ(RectTransform::Of(*card(1).FindDescendant("Body")).AnchoredPosition(), Vec2(0)) << "not floating";
+}
+
 TEST_F(RewardWindowsTest, ALevelUpWithoutCardsClosesItself) {
     EditBalance([](BalanceConfig& balance) { balance.LevelUpRewardConfig = {}; });
     BeginWith<LevelUpRewardWindow>();
@@ -319,7 +335,9 @@ TEST_F(RewardWindowsTest, ASkinIsPaidOnceAndTryingOneOnDoesNotChooseIt) {
     EditBalance([](BalanceConfig& balance) { balance.SkinsConfig.Data.at(2).Price = 300; });
     BeginWith<SkinsWindow>();
     TapButton("Skin2");
-    EXPECT_FALSE(FindButton("SkinsWindow/Buy"));
+    TapButton("SkinsWindow/Buy");
+    EXPECT_EQ(Earned(), 0);
+    EXPECT_FALSE(Get<SkinSystem>().IsBought(Balance().SkinsConfig.Data.at(2)));
     Get<GameSystem>().AddCurrency(GameParamType::Soft, 1000);
     TapButton("SkinsWindow/Buy");
     EXPECT_EQ(Earned(), 700);

@@ -115,7 +115,7 @@ TEST_F(WindowsTest, ARankUpBetweenTwoWindowsStillGetsItsCards) {
     EXPECT_TRUE(Find<LevelUpRewardWindow>().IsOpened());
 }
 
-TEST_F(WindowsTest, TheOfficersPictureWearsTheLookOfTheRank) {
+TEST_F(WindowsTest, TheOfficersPictureKeepsItsFirstLookWhileTheRankDressesHim) {
     const auto officer = [this] {
         Find<SkinsWindow>().Open({});
         Run(0.5f);
@@ -131,7 +131,7 @@ TEST_F(WindowsTest, TheOfficersPictureWearsTheLookOfTheRank) {
         Run(1.5f);
     }
     ASSERT_GE(ranks.GetCurrentRank(), 10);
-    EXPECT_EQ(officer(), "Skin-0-4");
+    EXPECT_EQ(officer(), "Skin-0");
     EXPECT_TRUE(Root().FindDescendant("Looks/Rank4")->ActiveInHierarchy()) << "as he is dressed";
 }
 
@@ -161,28 +161,38 @@ TEST_F(WindowsTest, TwoQuickPurchasesDoNotOverspend) {
     EXPECT_FALSE(FindButton("ItemCapacity/Buy"));
 
     SetMoney(money);
-    EXPECT_TRUE(FindButton("ItemCapacity/Buy")) << "money that comes in while the window is open";
+    EXPECT_FALSE(FindButton("ItemCapacity/Buy")) << "money that comes in while the window is open";
+    TapButton("UpgradePoliceWindow/Close");
+    Run(1);
+    Open<UpgradePoliceWindow>({0});
+    EXPECT_TRUE(FindButton("ItemCapacity/Buy"));
 }
 
-TEST_F(WindowsTest, ARowIsBoughtToItsTopAndItsPipsStartAgainWithTheRoom) {
+TEST_F(WindowsTest, ARowIsBoughtToItsTopAndSoldAgainWithTheRoomWhileItsPipsStayFull) {
+    const int levels = Get<UpgradePlayerSystem>().GetMaxLevel(GameParamType::Room2Income);
+    const auto shownPips = [&] { return Root().FindDescendant("Room2Income/Pips")->GetComponentsInChildren<Image>(); };
     const auto filledPips = [&] {
-        const auto pips = Root().FindDescendant("Room2Income/Pips")->GetComponentsInChildren<Image>();
+        const auto pips = shownPips();
         return CountIf(pips, [&](const Image* pip) { return pip->GetColor() == pips[0]->GetColor(); });
     };
     SetMoney(9'000'000);
     Open<UpgradePoliceWindow>({2});
+    ASSERT_EQ(Count(shownPips()), levels);
+    EXPECT_EQ(filledPips(), 1);
     while (FindButton("Room2Income/Buy"))
         TapButton("Room2Income/Buy");
     Run(1);
     EXPECT_EQ(TextOf("Room2Income/Buy/Label"), "MAX");
     EXPECT_FALSE(FindButton("Room2Income/Ad"));
-    EXPECT_EQ(filledPips(), Get<UpgradePlayerSystem>().GetMaxLevel(GameParamType::Room2Income));
+    EXPECT_EQ(filledPips(), levels);
 
     TapButton("UpgradePoliceWindow/Close");
     Run(1);
     Get<UpgradePlayerSystem>().NewLevelResetParams();
     Open<UpgradePoliceWindow>({2});
-    EXPECT_EQ(filledPips(), 1);
+    EXPECT_NE(TextOf("Room2Income/Buy/Label"), "MAX");
+    EXPECT_TRUE(FindButton("Room2Income/Ad"));
+    EXPECT_EQ(filledPips(), levels);
 }
 
 TEST_F(WindowsTest, APopUpRunsOneOfItsTwoChoices) {

@@ -69,7 +69,7 @@ TEST_F(BuyingTest, APriceIsPaidInStepsThatNeverOverpay) {
     for (const Case& test : cases) {
         SCOPED_TRACE(test.Price);
         EditBalance([=](BalanceConfig& balance) {
-            balance.PadPrices[0].Price = test.Price;
+            SetPrice(balance, PointType::NewAreaPoint, static_cast<float>(test.Price));
             balance.SpendMoneyValue = test.SpendMoneyValue;
         });
         Store().Delete("snapshot");
@@ -108,7 +108,7 @@ TEST_F(BuyingTest, AHalfPaidPadAndThenABoughtAreaSurviveAKill) {
 TEST_F(BuyingTest, APadWhosePriceDroppedBelowWhatWasPaidCanStillBeBought) {
     StartWith(300);
     StandOn("Hall/Pad", 5);
-    EditBalance([](BalanceConfig& balance) { balance.PadPrices[0].Price = 200; });
+    EditBalance([](BalanceConfig& balance) { SetPrice(balance, PointType::NewAreaPoint, 200); });
     Start();
     Buy("Hall", 1);
     EXPECT_TRUE(Hall().IsBought());
@@ -192,11 +192,15 @@ TEST_F(BuyingTest, AnUpgradePadTakesOneLevelPerVisitAndGoesAtItsLast) {
 
 TEST_F(BuyingTest, PlainPadsSwitchWhatTheySellOnAndRestoreIt) {
     PutAsset("test_levels/shop", R"({"template": "test_levels/bare", "children": [
-      {"name": "Desk", "position": [3, 0, 0], "BuyPointView": {"globalId": 3, "interactiveView": "Pad", "storageView": "Storage"},
+      {"name": "Desk", "position": [3, 0, 0],
+       "BuyPointView": {"globalId": 3, "interactiveView": "Pad", "storageView": "Storage", "overrideConfig": true,
+                        "localConfig": {"Prices": [{"Level": 1, "Prices": [{"ParamType": "Soft", "BaseValue": 5}]}]}},
        "children": [{"name": "Pad", "template": "templates/pads/buy"},
                     {"name": "Register", "template": "templates/points/register", "position": [0, 0, 3]}]},
       {"name": "Patio", "position": [-3, 0, 0],
-       "NewAreaView": {"globalId": 4, "interactiveView": "Pad", "storageView": "Storage", "body": "Tiles", "preBuy": "Weeds"},
+       "NewAreaView": {"globalId": 4, "interactiveView": "Pad", "storageView": "Storage", "body": "Tiles", "preBuy": "Weeds",
+                       "overrideConfig": true,
+                       "localConfig": {"Prices": [{"Level": 1, "Prices": [{"ParamType": "Soft", "BaseValue": 5}]}]}},
        "children": [{"name": "Pad", "template": "templates/pads/buy"}, {"name": "Tiles"}, {"name": "Weeds"}]}]})");
     UseLevel("test_levels/shop");
     Start();
@@ -249,6 +253,30 @@ TEST_F(BuyingTest, TheCashMachinePaysWhatItGatheredAndWhenFullOffersMoreForAnAd)
     WatchAd();
     Run(1);
     EXPECT_EQ(Soft(), 14 + TILL_LIMIT * 6);
+}
+
+// Without a row for the level the machine is not for sale at all. A row that gives no count fills it to 1.
+TEST_F(BuyingTest, ACashMachineIsForSaleOnlyWithARowForTheLevel) {
+    const auto useLevels = [this](std::vector<PointLevelConfig> levels) {
+        EditBalance([=](BalanceConfig& balance) {
+            for (BasePointConfig& point : balance.Points)
+                if (point.Type == PointType::RewardPoint)
+                    point.Levels = levels;
+        });
+    };
+    useLevels({{2, {{GameParamType::RewardTime, 0.2f}, {GameParamType::RewardCount, TILL_LIMIT}}}});
+    StartWith(5);
+    StandOn("Till/Pad", 2);
+    EXPECT_EQ(Soft(), 5);
+    EXPECT_FALSE(At<RewardPoint>("Till").IsBought());
+
+    useLevels({{1, {{GameParamType::RewardTime, 0.2f}}}});
+    Store().Delete("snapshot");
+    BuyTheHall();
+    Buy("Till", 5);
+    Run(2);
+    EXPECT_EQ(At<RewardPoint>("Till").CurrentReward(), 1);
+    EXPECT_TRUE(At<RewardPoint>("Till").IsFull());
 }
 
 TEST_F(BuyingTest, ASwatMissionLeavesAnUnboughtPadAloneAndIsSuppliedOnceItIsBought) {

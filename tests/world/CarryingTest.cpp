@@ -1,6 +1,7 @@
 // The player, the items that he carries, and the points that give and take them.
 #include "core/widgets/MaxText.h"
 #include "engine/assets/Templates.h"
+#include "engine/physics/Collider.h"
 #include "services/boosts/BoostSystem.h"
 #include "world/YardTest.h"
 #include "world/doors/SlidingDoorAnimator.h"
@@ -126,6 +127,27 @@ TEST_F(CarryingTest, ACentredGridFillsRowByRowAndThenPilesAtItsOrigin) {
         Items().MoveItem(ItemBehaviorType::LocalMove, item, grid, false);
         EXPECT_EQ(item.FuturePosition(), Unflat(slot * item.GetItemConfig().PositionStep));
     }
+}
+
+// Only a drop arms the pick-up trigger, landing on the floor whatever the height it fell from; handing an item on
+// leaves the trigger as it was. The player stands aside, since his collector disarms what it touches.
+TEST_F(CarryingTest, OnlyADropArmsThePickUpTrigger) {
+    PointStorageView& tray = At<PointStorageView>("Till/Tray");
+    const auto armed = [](const CollectableItem& item) { return item.GetNode().GetComponent<Collider>()->IsEnabled(); };
+    PlacePlayer({-8, 0, -8});
+    CollectableItem& dropped = Items().SpawnItem(tray, Res1, tray.Position() + UP);
+    CollectableItem& kept = Items().SpawnItem(tray, Res1);
+    Run(1);
+    EXPECT_TRUE(armed(dropped));
+    EXPECT_NEAR(dropped.Position().y, 0.02f, 1e-4f);
+    EXPECT_FALSE(armed(kept));
+
+    PointStorageView& stock = At<PointStorageView>("Cuffs/Stock");
+    Items().MoveItem(ItemBehaviorType::MoveJump, dropped, stock, false);
+    Items().MoveItem(ItemBehaviorType::LocalMove, kept, stock, false);
+    Run(1);
+    EXPECT_TRUE(armed(dropped));
+    EXPECT_FALSE(armed(kept));
 }
 
 TEST_F(CarryingTest, ATimedTransferMovesOneItemPerWaitAndAChainStopsAtFullHands) {

@@ -61,7 +61,10 @@ private:
         balance.SpawnResourceDelay = 0;
         balance.UseSpendMoneyValueAfter = 20;
         balance.SpendMoneyValue = 5; // a tenth of the price per step
-        balance.PadPrices = {{1, 1, HALL_PRICE}, {1, 2, 10}, {1, 3, 5}, {1, 4, 5}};
+        SetPrice(balance, PointType::NewAreaPoint, HALL_PRICE);
+        SetPrice(balance, PointType::NewArea, 10);
+        SetPrice(balance, PointType::RewardPoint, 5);
+        SetPrice(balance, PointType::SWAT, 5);
         balance.RewardPointConfig.clear();
         for (TaskConfig& task : balance.Tasks)
             task.Reward = {};

@@ -21,7 +21,7 @@ void BalanceConfig::Describe(Fields& fields) {
               TimeBeetwinMovement, TutorialAggressiveProgress, CaseTimer, MoneyCountBeforBuyCop, TutorialVipSoft,
               CameraMoveConfig, TutorialCameraMoveConfig);
     SH_FIELDS(fields, Levels, Units, UpgradePlayerParamConfig, UpgradePoliceParamConfig, UpgradePointConfig, Points,
-              PadPrices, Skills, Tutorial, Boosts, Tasks, Ranks, RewardOfferConfigs);
+              Skills, Tutorial, Boosts, Tasks, Ranks, RewardOfferConfigs);
     SH_FIELDS(fields, BusConfigs, VipPrisonerRewardConfig, RewardPointConfig, SwatMissionSettings,
               InterstitialRepeatConfig, RewardCaseConfig, RewardAnimalConfig, ElitePrisoners, AggressivePrisoners,
               DelayServeIndicator, DailyRewards, UpgradeParamForAdConfig);

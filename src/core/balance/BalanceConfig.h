@@ -72,7 +72,6 @@ struct BalanceConfig {
     std::vector<UpgradeParamConfig> UpgradePoliceParamConfig;
     std::vector<sh::UpgradePointConfig> UpgradePointConfig;
     std::vector<BasePointConfig> Points;
-    std::vector<PadPrice> PadPrices;
     std::vector<SkillConfig> Skills;
     std::vector<TutorialConfig> Tutorial;
     std::vector<BoostConfig> Boosts;

@@ -1,5 +1,7 @@
 #include "core/balance/BasePointConfig.h"
 
+#include <cmath>
+
 #include "engine/assets/Fields.h"
 #include "engine/base/Lists.h"
 
@@ -17,6 +19,11 @@ const Row* FindOrLast(const std::vector<Row>& rows, Predicate predicate) {
 
 void CurrencyConfig::Describe(Fields& fields) {
     SH_FIELDS(fields, Level, Prices);
+    // Paying stops once less than 1 is left, so a fraction or nothing at all could never be paid off.
+    const auto payable = [](const ParamConfig& price) {
+        return price.BaseValue >= 1 && price.BaseValue == std::floor(price.BaseValue);
+    };
+    fields.Check(AllOf(Prices, payable), "prices of whole amounts of at least 1");
 }
 
 void PointLevelConfig::Describe(Fields& fields) {
@@ -25,11 +32,6 @@ void PointLevelConfig::Describe(Fields& fields) {
 
 void BasePointConfig::Describe(Fields& fields) {
     SH_FIELDS(fields, Type, Prices, Levels);
-}
-
-void PadPrice::Describe(Fields& fields) {
-    SH_FIELDS(fields, Region, Id, Price);
-    fields.Check(Price > 0, "a Price above 0");
 }
 
 void PointConfig::Describe(Fields& fields) {

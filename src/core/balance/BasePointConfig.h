@@ -33,15 +33,6 @@ struct BasePointConfig {
     ParamConfig GetParam(int level, GameParamType paramType) const;
 };
 
-/// What one placed point costs, in place of the price of its kind.
-struct PadPrice {
-    int Region = 1;
-    int Id = 0;
-    int Price = 0;
-
-    void Describe(Fields& fields);
-};
-
 /// The upgrade tables of one placed point.
 struct PointConfig {
     int PlaceId = 0;

@@ -1,8 +1,6 @@
 #include "progression/offers/SuperAssistantsControlSystem.h"
 
 #include "core/search/ObjectLevelSearchSystem.h"
-#include "core/timing/InvokeSystem.h"
-#include "engine/base/Lists.h"
 #include "progression/offers/OfferSystem.h"
 #include "units/UnitFactory.h"
 #include "units/dispatch/AIPoliceSystem.h"
@@ -18,22 +16,10 @@ namespace {
 
 constexpr int UNIT_COUNT = 3;
 constexpr int UNITS_PER_LATER_ROOM = 4;
-constexpr float DISMISSAL_PERIOD = 0.25f;
 
 constexpr std::pair<PartTarget, UnitType> LATER_ROOMS[] = {{PartTarget::Room2, UnitType::AIPolicemanClerk},
                                                            {PartTarget::Room3, UnitType::AIDogSecurity},
                                                            {PartTarget::Room4, UnitType::AIPolicemanAssistant}};
-
-/// Returns how many are still at work.
-template <class Worker>
-int DismissFree(UnitFactory& factory, Units<Worker> workers, void (UnitFactory::*remove)(Worker&)) {
-    for (const Ref<Worker>& worker : workers)
-        if (worker->IsBoost() && worker->IsFree()) {
-            worker->SetIsBoost(false);
-            (factory.*remove)(*worker);
-        }
-    return CountIf(workers, [](const Ref<Worker>& worker) { return worker->IsBoost(); });
-}
 
 } // namespace
 
@@ -45,7 +31,6 @@ void SuperAssistantsControlSystem::Init() {
 void SuperAssistantsControlSystem::OnStartRepeatableOffer(RewardType type) {
     if (type != REWARD_TYPE)
         return;
-    InvokeSystem::CancelInvoke({this, &SuperAssistantsControlSystem::DismissFreeHelpers});
     Hire(UnitType::AIPolicemanSecurity, UNIT_COUNT);
     for (const auto& [room, role] : LATER_ROOMS)
         if (IsRoomBought(room))
@@ -53,8 +38,46 @@ void SuperAssistantsControlSystem::OnStartRepeatableOffer(RewardType type) {
 }
 
 void SuperAssistantsControlSystem::OnEndOffer(RewardType type) {
-    if (type == REWARD_TYPE)
-        DismissFreeHelpers();
+    if (type != REWARD_TYPE)
+        return;
+    Dismiss(_units->GetAllSecurityPoliceman());
+    Dismiss(_units->GetAllClerkPoliceman());
+    Dismiss(_units->GetAllDogSecurities());
+    Dismiss(_units->GetAllAssistantPoliceman());
+}
+
+template <class Worker>
+void SuperAssistantsControlSystem::Dismiss(Units<Worker> workers) {
+    for (const Ref<Worker>& worker : workers) {
+        if (!worker->IsBoost())
+            continue;
+        if (worker->IsFree()) {
+            worker->SetIsBoost(false);
+            Remove(*worker);
+        } else {
+            worker->OnDeSpawn.Add(this, &SuperAssistantsControlSystem::OnBusyUnitDeSpawn);
+        }
+    }
+}
+
+void SuperAssistantsControlSystem::OnBusyUnitDeSpawn(IAi& unit) {
+    Remove(static_cast<StaffUnit&>(unit));
+    unit.OnDeSpawn.Remove(this, &SuperAssistantsControlSystem::OnBusyUnitDeSpawn);
+}
+
+void SuperAssistantsControlSystem::Remove(StaffUnit& unit) {
+    switch (unit.GetUnitType()) {
+    case UnitType::AIPolicemanSecurity:
+        return _units->RemovePoliceman(static_cast<AIPolicemanSecurity&>(unit));
+    case UnitType::AIPolicemanClerk:
+        return _units->RemovePolicemanClerk(static_cast<AIPolicemanClerk&>(unit));
+    case UnitType::AIDogSecurity:
+        return _units->RemoveDogSecurity(static_cast<AIDogSecurity&>(unit));
+    case UnitType::AIPolicemanAssistant:
+        return _units->RemoveAssistant(static_cast<AIPolicemanAssistant&>(unit));
+    default:
+        return;
+    }
 }
 
 bool SuperAssistantsControlSystem::IsRoomBought(PartTarget room) const {
@@ -67,15 +90,6 @@ bool SuperAssistantsControlSystem::IsRoomBought(PartTarget room) const {
 void SuperAssistantsControlSystem::Hire(UnitType role, int count) {
     for (int i = 0; i < count; ++i)
         _police->SpawnPoliceMan(role, true, true);
-}
-
-void SuperAssistantsControlSystem::DismissFreeHelpers() {
-    int busy = DismissFree(*_units, _units->GetAllSecurityPoliceman(), &UnitFactory::RemovePoliceman);
-    busy += DismissFree(*_units, _units->GetAllClerkPoliceman(), &UnitFactory::RemovePolicemanClerk);
-    busy += DismissFree(*_units, _units->GetAllDogSecurities(), &UnitFactory::RemoveDogSecurity);
-    busy += DismissFree(*_units, _units->GetAllAssistantPoliceman(), &UnitFactory::RemoveAssistant);
-    if (busy > 0)
-        InvokeSystem::StartInvoke({this, &SuperAssistantsControlSystem::DismissFreeHelpers}, DISMISSAL_PERIOD);
 }
 
 } // namespace sh

@@ -10,9 +10,10 @@
 namespace sh {
 
 class AIPoliceSystem;
+class IAi;
 class ObjectLevelSearchSystem;
 class OfferSystem;
-class StationUnit;
+class StaffUnit;
 class UnitFactory;
 
 /// Fills every open room with boosted staff while the offer's effect lasts.
@@ -29,8 +30,11 @@ private:
 
     bool IsRoomBought(PartTarget room) const;
     void Hire(UnitType role, int count);
-    /// Those who are busy finish their job first.
-    void DismissFreeHelpers();
+    /// Those who are busy finish their job first, and leave when they go back to their pool.
+    template <class Worker>
+    void Dismiss(std::vector<Ref<Worker>> workers);
+    void OnBusyUnitDeSpawn(IAi& unit);
+    void Remove(StaffUnit& unit);
 
     Inject<OfferSystem> _offers{this};
     Inject<AIPoliceSystem> _police{this};

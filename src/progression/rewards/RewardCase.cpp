@@ -4,6 +4,7 @@
 #include "core/camera/CameraLook.h"
 #include "core/state/GameFlags.h"
 #include "core/state/GameSystem.h"
+#include "core/windows/BaseButton.h"
 #include "core/windows/WindowsSystem.h"
 #include "engine/anim/Tween.h"
 #include "engine/assets/Fields.h"
@@ -25,12 +26,16 @@ constexpr float BOB_DELAY = 2;
 
 void RewardCase::Describe(Fields& fields) {
     BaseView::Describe(fields);
-    SH_FIELDS(fields, _interactiveView, _model, _defaultCase, _goldCase, _cameraLook);
-    fields.Require({"interactiveView", "model", "defaultCase", "goldCase"});
+    SH_FIELDS(fields, _interactiveView, _model, _defaultCase, _goldCase, _canvas, _rewardButton, _adButton,
+              _cameraLook);
+    fields.Require({"interactiveView", "model", "defaultCase", "goldCase", "canvas", "rewardButton", "adButton"});
 }
 
 void RewardCase::Construct() {
     _interactiveView->TriggerEnterAction.Add(this, &RewardCase::InteractiveEnter);
+    _interactiveView->TriggerExitAction.Add(this, &RewardCase::InteractiveExit);
+    _rewardButton->SetCallback({this, &RewardCase::GetReward});
+    _adButton->SetCallback({this, &RewardCase::ShowAd});
 }
 
 const RewardCaseConfig& RewardCase::Config() const {
@@ -41,6 +46,7 @@ void RewardCase::Reset(const RewardCaseSpawnData& spawnData) {
     _spawnData = spawnData;
     _lifeTime = static_cast<float>(Config().Lifetime);
     _isLying = true;
+    _canvas->SetActive(false);
     ShowLook(spawnData.IsGold);
 
     GetNode().SetPosition(spawnData.Position);
@@ -81,6 +87,11 @@ void RewardCase::InteractiveEnter(Collider& other) {
     const Ref<RewardWindow> window = _windows->OpenWindow<RewardWindow>({isFree ? FreeOffer() : AdOffer()});
     if (window && isFree)
         window->HideGetButton();
+}
+
+void RewardCase::InteractiveExit(Collider& other) {
+    if (IsPlayer(other))
+        _canvas->SetActive(false);
 }
 
 RewardWindowData RewardCase::FreeOffer() {

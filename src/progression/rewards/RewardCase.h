@@ -6,6 +6,7 @@
 
 namespace sh {
 
+class BaseButton;
 class CameraLook;
 class GameBalanceConfigs;
 class GameFlags;
@@ -53,6 +54,7 @@ private:
     const RewardCaseConfig& Config() const;
     void ShowLook(bool isGold);
     void InteractiveEnter(Collider& other);
+    void InteractiveExit(Collider& other);
     RewardWindowData FreeOffer();
     RewardWindowData AdOffer();
     void OnAdCompleted(bool success);
@@ -62,6 +64,9 @@ private:
     Ref<Node> _model;
     Ref<Node> _defaultCase;
     Ref<Node> _goldCase;
+    /// A panel in the world with the same choice as the reward window. Nothing shows it: the window carries the choice.
+    Ref<Node> _canvas;
+    Ref<BaseButton> _rewardButton, _adButton;
     Ref<sh::CameraLook> _cameraLook;
 
     Inject<GameBalanceConfigs> _balance{this};

@@ -70,6 +70,7 @@ void SkinSystem::PurchaseSkinCharacter(const SkinConfig* item, GameParamType pur
         Log::Info("Purchase Skin character is NULL");
         return;
     }
+    // A skin already owned is not paid for a second time, in money or in ads.
     if (IsBought(*item))
         return;
     _currentSkin = item;

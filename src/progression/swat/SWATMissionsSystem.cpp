@@ -122,8 +122,8 @@ void SWATMissionsSystem::UpdateProgress(GameParamType res, int amount) {
 void SWATMissionsSystem::MissionComplete() {
     if (!_currentMission)
         return;
-    _currentMission->State = SWATMissionData::MissionState::Complete;
     MissionCompleted(*_currentMission);
+    _currentMission->State = SWATMissionData::MissionState::Complete;
     _eventProvider->TriggerEvent(GameEvents::SWATMissionComplete);
 }
 

@@ -1,5 +1,7 @@
 #include "progression/tasks/GameTask.h"
 
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "core/balance/BalanceConfig.h"
@@ -17,10 +19,13 @@ constexpr GameEvents CHORES[] = {GameEvents::ServeCriminal,  GameEvents::Appease
                                  GameEvents::SendPoliceCar,  GameEvents::SendSWATCar,      GameEvents::PutDogs,
                                  GameEvents::VisitorGotItem, GameEvents::DogGotItem};
 
-float CountOf(GameEvents type, const Arguments& parameters) {
+/// Nothing for an event that no task counts.
+std::optional<float> CountOf(GameEvents type, const Arguments& parameters) {
     if (type == GameEvents::PutPrisoner || type == GameEvents::PutDogs)
         return parameters.TryGet<float>(0).value_or(0);
-    return type == GameEvents::BuyPoint || type == GameEvents::BuyUpgrade || Contains(CHORES, type) ? 1 : 0;
+    if (type == GameEvents::BuyPoint || type == GameEvents::BuyUpgrade || Contains(CHORES, type))
+        return 1;
+    return std::nullopt;
 }
 
 std::string WithGoal(std::string text, float goal) {
@@ -58,8 +63,11 @@ bool GameTask::Accepts(const Arguments& parameters) const {
 }
 
 void GameTask::Process(const Arguments& parameters) {
-    if (Accepts(parameters))
-        Increment(CountOf(Type(), parameters));
+    if (!Accepts(parameters))
+        return;
+    if (const std::optional<float> count = CountOf(Type(), parameters))
+        Increment(*count);
+    OnUpdate(*this);
 }
 
 void GameTask::Increment(float count) {

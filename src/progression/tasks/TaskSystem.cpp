@@ -23,6 +23,9 @@ namespace {
 /// experience that arrives during a rank-up is lost.
 constexpr float DUE_TASK_DELAY = 2.2f;
 
+/// What the rebuild's errors call the balance.
+constexpr std::string_view BALANCE_NAME = "BalanceConfig";
+
 /// By the room number in a serving task's first argument.
 constexpr GameParamType CASHIERS[] = {GameParamType::CashierRoom1, GameParamType::CashierRoom2,
                                       GameParamType::CashierRoom3, GameParamType::DogCashier};
@@ -52,11 +55,49 @@ bool TaskSystem::IsAvailable(const TaskConfig& row) const {
 void TaskSystem::OnLoadedLevel() {
     if (std::exchange(_tasksIsLoaded, true)) {
         Clear();
-        LoadNextTask();
-        UpdateEvent();
+        RunTasks(FirstIdsOfRegion());
     } else {
         _saveSystem->LoadTasksData();
     }
+}
+
+std::vector<int> TaskSystem::FirstIdsOfRegion() const {
+    std::vector<int> ids;
+    for (const TaskConfig& row : Chain())
+        if (row.Region == _gameSystem->Level() && Count(ids) < MAX_TASKS)
+            ids.push_back(row.ID);
+    return ids;
+}
+
+/// A place whose row is not open gives up its id, and the id that moves into that place is passed over.
+void TaskSystem::RunTasks(std::vector<int> ids) {
+    const int places = std::min(Count(ids), MAX_TASKS);
+    for (int i = 0; i < places; ++i) {
+        if (i >= 1 && i >= Count(ids)) {
+            if (Chain().empty())
+                return Log::Error("Run tasks. Step #1 Error. Balance[{0}]. Tasks[{1}]", BALANCE_NAME, Count(Chain()));
+            const TaskConfig* next = FindRow(*std::max_element(ids.begin(), ids.end()) + 1);
+            if (!next)
+                continue;
+            ids.push_back(next->ID);
+        }
+        if (Chain().empty() || i >= Count(ids))
+            return LogRunError(i, Count(ids));
+        const int id = ids[i];
+        if (const TaskConfig* row =
+                FindIf(Chain(), [&](const TaskConfig& row) { return row.ID == id && IsAvailable(row); }))
+            AddTask(*row);
+        else
+            RemoveFirst(ids, id);
+    }
+    ScheduleDueTask();
+    UpdateEvent();
+    TasksLoadEvent();
+}
+
+void TaskSystem::LogRunError(int place, int idCount) const {
+    Log::Error("Run tasks. Step #2 Error. Balance[{0}]. Tasks[{1}],[{2}, {3}]", BALANCE_NAME, Count(Chain()), place,
+               idCount);
 }
 
 void TaskSystem::Clear() {
@@ -69,14 +110,14 @@ void TaskSystem::Clear() {
 void TaskSystem::LoadFromSave(const std::vector<int>& lastTaskId, const std::vector<TaskData>& taskDatas) {
     if (lastTaskId.empty())
         return;
-    if (Chain().empty()) {
-        Log::Error("Run tasks. Step #2 Error. Balance[{0}]. Tasks[{1}],[{2}, {3}]", "default", 0, 0, lastTaskId.size());
-        return;
-    }
     const TaskConfig* furthest = FindRow(*std::max_element(lastTaskId.begin(), lastTaskId.end()));
     _availablePart = furthest ? furthest->TaskPart : 1;
 
     Clear();
+    if (Chain().empty())
+        return LogRunError(0, Count(lastTaskId));
+    // The save lists the unpaid and the last finished tasks beside the current ones, at times more than the four places
+    // of a rebuild, so every one of them is restored, and the chain goes on after the last.
     for (const int id : lastTaskId)
         Restore(id, FindIf(taskDatas, [&](const TaskData& data) { return data.Id == id; }));
     LoadNextTask();

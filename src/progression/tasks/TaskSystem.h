@@ -65,7 +65,11 @@ private:
     bool IsAvailable(const TaskConfig& row) const;
 
     void OnLoadedLevel();
+    std::vector<int> FirstIdsOfRegion() const;
     void Clear();
+    /// Builds the tasks of at most the first four ids, in their order.
+    void RunTasks(std::vector<int> ids);
+    void LogRunError(int place, int idCount) const;
     void Restore(int id, const TaskData* saved);
     GameTask& AddTask(const TaskConfig& row);
     void LoadNextTask();

@@ -15,17 +15,28 @@ void NoConnectionWindow::Describe(Fields& fields) {
     SH_FIELDS(fields, _title, _text, _button);
 }
 
+void NoConnectionWindow::Init() {
+    _button->SetCallback({this, &NoConnectionWindow::CheckConnection});
+    BaseWindow::Init();
+}
+
 void NoConnectionWindow::Open(const Arguments& list) {
+    // The loading opens it when its first check fails, before the windows have had their Init and their texts.
+    _button->SetCallback({this, &NoConnectionWindow::CheckConnection});
     UpdateLocalization();
-    _button->SetCallback({this, [this] { _connection->RunCheckConnection(true); }});
-    _connection->Connected.Add(this, &NoConnectionWindow::OnConnected);
     BaseWindow::Open(list);
+}
+
+void NoConnectionWindow::CheckConnection() {
+    _connection->Connected.Add(this, &NoConnectionWindow::OnConnected);
+    _connection->RunCheckConnection(true);
 }
 
 void NoConnectionWindow::UpdateLocalization() {
     _title->SetText(PrettyPrint::ToLocalized("NOCONNECTION_TITLE"));
     _text->SetText(PrettyPrint::ToLocalized("NOCONNECTION_TEXT"));
     _button->SetText(PrettyPrint::ToLocalized("NOCONNECTION_BUTTON_TEXT"));
+    BaseWindow::UpdateLocalization();
 }
 
 void NoConnectionWindow::OnConnected(bool connected) {

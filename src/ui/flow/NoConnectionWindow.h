@@ -9,14 +9,16 @@ class ConnectionSystem;
 class Text;
 
 /// Offers to check the connection again, and closes when a check succeeds.
-/// Loading may need it before the windows have had their Init, so it depends on none of that.
 class NoConnectionWindow : public BaseWindow {
 public:
     void Describe(Fields& fields) override;
+    void Init() override;
     void Open(const Arguments& list) override;
     void UpdateLocalization() override;
 
 private:
+    /// Listens until a check succeeds, whoever asked for it.
+    void CheckConnection();
     void OnConnected(bool connected);
 
     Ref<Text> _title, _text;

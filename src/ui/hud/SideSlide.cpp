@@ -12,7 +12,7 @@ constexpr float SLIDE_TIME = 0.66f;
 
 void SlideIn(RectTransform& panel) {
     tween::Kill(panel);
-    panel.SetAnchoredPosition({SLIDE_DISTANCE, panel.AnchoredPosition().y});
+    panel.SetAnchoredPosition(panel.AnchoredPosition() + Vec2(SLIDE_DISTANCE, 0));
     tween::AnchorMoveX(panel, 0, SLIDE_TIME).SetEase(Ease::OutBounce);
 }
 

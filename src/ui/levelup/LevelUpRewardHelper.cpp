@@ -93,10 +93,18 @@ Cards LevelUpRewardHelper::GetAvailableRewards() const {
     return cards;
 }
 
+const LevelUpRewardItemDataWithLevel* LevelUpRewardHelper::FindFixedCards(int rank) const {
+    const auto& entries = _balance->DefaultBalance().LevelUpRewardConfig.ConcreteRewardsData;
+    return FindIf(entries, [&](const auto& entry) { return entry.Level + 1 == rank; });
+}
+
+bool LevelUpRewardHelper::HasFixedCards(int rank) const {
+    return FindFixedCards(rank) != nullptr;
+}
+
 Cards LevelUpRewardHelper::ChooseCards(int rank, int count) const {
     Cards cards;
-    const auto& entries = _balance->DefaultBalance().LevelUpRewardConfig.ConcreteRewardsData;
-    if (const auto* fixed = FindIf(entries, [&](const auto& entry) { return entry.Level + 1 == rank; })) {
+    if (const auto* fixed = FindFixedCards(rank)) {
         for (int i = 0; i < std::min(count, Count(fixed->Data)); ++i)
             cards.push_back(&fixed->Data[i]);
         return cards;

@@ -13,6 +13,7 @@ class GameBalanceConfigs;
 class GameFlags;
 class UpgradePlayerSystem;
 struct LevelUpRewardItemData;
+struct LevelUpRewardItemDataWithLevel;
 
 /// Chooses, describes and applies the cards of a rank-up.
 class LevelUpRewardHelper : public Service {
@@ -27,6 +28,7 @@ public:
     /// The staff upgrades of the rooms that are open, less those at their top level.
     std::vector<GameParamType> GetAvailableUpgrades() const;
     Cards GetAvailableRewards() const;
+    bool HasFixedCards(int rank) const;
     /// The rank's fixed cards if it has any, else a draw; at most `count`.
     Cards ChooseCards(int rank, int count) const;
 
@@ -35,6 +37,8 @@ public:
     Info GetInfo(GameParamType type) const;
 
 private:
+    const LevelUpRewardItemDataWithLevel* FindFixedCards(int rank) const;
+
     Inject<GameFlags> _flags{this};
     Inject<GameBalanceConfigs> _balance{this};
     Inject<AIPoliceSystem> _police{this};

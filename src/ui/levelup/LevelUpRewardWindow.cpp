@@ -83,7 +83,10 @@ void LevelUpRewardWindow::Init() {
 void LevelUpRewardWindow::Open(const Arguments& list) {
     const auto cards = _helper->ChooseCards(_ranks->GetCurrentRank(), Count(_items));
     _title->SetText("choose reward");
-    UpdateItems(cards);
+    if (CheckExistConcreteLevelReward())
+        PlaceFixedCards(cards);
+    else
+        UpdateItems(cards);
     ShrinkToNothing(_closedButton->GetNode());
     BaseWindow::Open(list);
 
@@ -101,7 +104,6 @@ void LevelUpRewardWindow::Close() {
         return;
     for (const auto& item : _items)
         item->StopMove();
-    _rankAnimation.Complete();
     _rankParticle->Deactivate();
     _closing = Sequence(*this)
                    .Append(tween::Move(*_fakeRankBadge, _rankLevel->Position(), BADGE_FLIGHT_TIME))
@@ -110,6 +112,24 @@ void LevelUpRewardWindow::Close() {
                                     _fakeRankBadge->Deactivate();
                                     BaseClose();
                                 }});
+}
+
+bool LevelUpRewardWindow::CheckExistConcreteLevelReward() const {
+    return _helper->HasFixedCards(_ranks->GetCurrentRank());
+}
+
+void LevelUpRewardWindow::PlaceFixedCards(const LevelUpRewardHelper::Cards& cards) {
+    for (int slot = 0; slot < Count(_items); ++slot) {
+        LevelUpRewardWindowItem& item = *_items[slot];
+        item.SetActive(slot < Count(cards));
+        if (slot >= Count(cards))
+            continue;
+        // A slot taken at an earlier opening would stay shrunk and disabled, and every slot would still ask for an ad.
+        item.Reset();
+        item.GetNode().SetLocalScale(1);
+        item.SetData(*cards[slot]);
+    }
+    ItemsReposition(true);
 }
 
 void LevelUpRewardWindow::UpdateItems(const LevelUpRewardHelper::Cards& cards) {

@@ -30,6 +30,9 @@ public:
     void TestRankIncreased() { OnRankIncreased(_testRankIncreased); }
 
 private:
+    bool CheckExistConcreteLevelReward() const;
+    /// A rank's fixed cards are placed at once, without being dealt.
+    void PlaceFixedCards(const LevelUpRewardHelper::Cards& cards);
     void UpdateItems(const LevelUpRewardHelper::Cards& cards);
     void DealCard(int slot, const LevelUpRewardItemData& card);
     void ItemsReposition(bool force);

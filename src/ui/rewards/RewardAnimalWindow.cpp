@@ -14,7 +14,7 @@ SH_COMPONENT(RewardAnimalWindow);
 
 void RewardAnimalWindow::Describe(Fields& fields) {
     BaseWindow::Describe(fields);
-    SH_FIELDS(fields, _subTitle, _timeText, _getButton, _adButton);
+    SH_FIELDS(fields, _subTitle, _timeText, _getButton, _adButton, _timerObject);
 }
 
 void RewardAnimalWindow::Init() {
@@ -36,6 +36,7 @@ void RewardAnimalWindow::UpdateInfo() {
     _subTitle->SetText(fmt::format("增益<br>收入: <color=#A0FF3B>{}%</color><br>速度: <color=#A0FF3B>{}%</color>",
                                    config.IncomePercentIncrease, config.SpeedUpPercentIncrease));
     _timeText->SetText(fmt::format("{} min.", _data.DurationSeconds / 60));
+    _timerObject->Activate();
     GrowIn(_getButton->GetNode(), config.NoThanksTime);
 }
 

@@ -31,6 +31,8 @@ private:
 
     Ref<Text> _subTitle, _timeText;
     Ref<BaseButton> _getButton, _adButton;
+    /// How long the bonus lasts.
+    Ref<Node> _timerObject;
     RewardAnimalWindowData _data;
 
     Inject<GameBalanceConfigs> _balance{this};

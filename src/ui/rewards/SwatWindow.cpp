@@ -65,7 +65,7 @@ void SwatWindow::OnMissionRemove() {
 }
 
 void SwatWindow::OnMissionTimeout() {
-    if (!IsClosed())
+    if (IsOpened())
         Close();
 }
 

@@ -4,8 +4,6 @@
 #include "core/balance/BalanceConfig.h"
 #include "core/balance/GameBalanceConfigs.h"
 #include "core/camera/GameCamera.h"
-#include "core/params/GameParam.h"
-#include "core/state/GameSystem.h"
 #include "core/windows/BaseButton.h"
 #include "engine/assets/Templates.h"
 #include "engine/base/Lists.h"
@@ -53,13 +51,11 @@ void SkinsWindow::CreateCells() {
 }
 
 void SkinsWindow::Open(const Arguments&) {
-    _game->Soft()->UpdatedEvent.Add(this, &SkinsWindow::RedrawSelectedItem);
     UpdateItems();
     BaseWindow::Open({});
 }
 
 void SkinsWindow::Close() {
-    _game->Soft()->UpdatedEvent.RemoveAll(this);
     ReturnCamera();
     _player->ChangeSkin(_skins->SelectedSkinId(), false);
     BaseClose();
@@ -115,8 +111,6 @@ void SkinsWindow::RedrawSelectedItem() {
 }
 
 void SkinsWindow::RedrawPrices() {
-    _buttonBuy->SetInteractable(
-        _game->IsEnoughCurrency(_selectedSkin->PurchaseType, static_cast<float>(_selectedSkin->Price)));
     if (_selectedSkin->PurchaseType == GameParamType::Soft)
         _buttonBuy->SetText(fmt::format("<sprite name=Soft> {}", _selectedSkin->Price));
     const std::string progress = _skins->GetBuySkinForAdInfo(_selectedSkin->Id);

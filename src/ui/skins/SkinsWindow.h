@@ -9,7 +9,6 @@ namespace sh {
 
 class BaseButton;
 class GameBalanceConfigs;
-class GameSystem;
 class PlayerInputSystem;
 class PlayerView;
 class SkinSystem;
@@ -49,7 +48,6 @@ private:
 
     Inject<Templates> _templates{this};
     Inject<GameBalanceConfigs> _balance{this};
-    Inject<GameSystem> _game{this};
     Inject<PlayerView> _player{this};
     Inject<PlayerInputSystem> _input{this};
     Inject<SkinSystem> _skins{this};

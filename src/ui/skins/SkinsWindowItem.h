@@ -7,8 +7,6 @@ namespace sh {
 class Button;
 class GameResources;
 class Image;
-class PlayerView;
-class RankSystem;
 class SkinSystem;
 struct SkinConfig;
 
@@ -34,8 +32,6 @@ private:
     Callback<SkinsWindowItem&> _onSelect;
     Inject<SkinSystem> _skins{this};
     Inject<GameResources> _resources{this};
-    Inject<PlayerView> _player{this};
-    Inject<RankSystem> _ranks{this};
 };
 
 } // namespace sh

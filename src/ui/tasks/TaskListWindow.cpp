@@ -14,7 +14,7 @@ SH_COMPONENT(TaskListWindow);
 
 void TaskListWindow::Describe(Fields& fields) {
     BaseWindow::Describe(fields);
-    SH_FIELDS(fields, _content, _emptyNote);
+    SH_FIELDS(fields, _content);
 }
 
 void TaskListWindow::Init() {
@@ -25,8 +25,10 @@ void TaskListWindow::Init() {
         entry.ButtonPressed.Add(this, &TaskListWindow::UpdateTaskProgress);
         _items.emplace_back(&entry);
     }
-    _tasks->TasksLoadEvent.Add(this, &TaskListWindow::OnTasksLoad);
-    OnTasksLoad();
+    if (_tasks->TasksIsLoaded())
+        OnTasksLoad();
+    else
+        _tasks->TasksLoadEvent.Add(this, &TaskListWindow::OnTasksLoad);
 }
 
 void TaskListWindow::OnTasksLoad() {
@@ -36,7 +38,6 @@ void TaskListWindow::OnTasksLoad() {
         if (i < Count(tasks))
             _items[i]->SetTask(*tasks[i]);
     }
-    _emptyNote->SetActive(tasks.empty());
 }
 
 void TaskListWindow::OnTaskFinish(TaskItemUI& entry) {

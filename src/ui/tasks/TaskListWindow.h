@@ -29,8 +29,6 @@ private:
     void UpdateTaskProgress(TaskItemUI& entry);
 
     Ref<Node> _content;
-    /// Shown when there is no task left.
-    Ref<Node> _emptyNote;
     std::vector<Ref<TaskItemUI>> _items;
 
     Inject<PoolOf<TaskItemUI>> _itemsPool{this};

@@ -15,12 +15,10 @@ void UiUpgradeIndicator::Describe(Fields& fields) {
     SH_FIELDS(fields, _icon, _defaultColor, _fillColor);
 }
 
-void UiUpgradeIndicator::ChangeColor(bool isFill) {
+void UiUpgradeIndicator::ChangeColor(bool /*isFill*/) {
+    SetActive(true);
     tween::Kill(*_icon);
-    if (isFill)
-        tween::Tint(*_icon, _fillColor, FILL_TIME);
-    else
-        _icon->SetColor(_defaultColor);
+    tween::Tint(*_icon, _fillColor, FILL_TIME);
 }
 
 } // namespace sh

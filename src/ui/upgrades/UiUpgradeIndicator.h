@@ -10,6 +10,7 @@ class Image;
 class UiUpgradeIndicator : public BaseUIView {
 public:
     void Describe(Fields& fields) override;
+    /// Fills the pip, whatever it is asked.
     void ChangeColor(bool isFill);
 
 private:

@@ -1,6 +1,5 @@
 #include "ui/upgrades/UpgradeRow.h"
 
-#include "core/params/GameParam.h"
 #include "core/state/GameSystem.h"
 #include "core/windows/AdBaseButton.h"
 #include "engine/base/Lists.h"
@@ -18,16 +17,19 @@ void UpgradeRow::Init() {
     _indicators = GetNode().GetComponentsInChildren<UiUpgradeIndicator>(Inactive::Include);
     _buyButton->SetCallback({this, &UpgradeRow::OnBuyButtonClicked});
     _buyButtonAds->SetRewardCallback({this, &UpgradeRow::OnAdWatched});
+    EnableIndicators();
 }
 
-/// Tasks and cashiers go on paying behind an open window.
-void UpgradeRow::OnMoneyChanged() {
-    if (IsRunning())
-        _buyButton->SetInteractable(CanBuy(GetQuote()));
+void UpgradeRow::EnableIndicators() {
+    SetIndicators(GetQuote().Pips);
+}
+
+void UpgradeRow::SetIndicators(int maxLevel) {
+    for (int i = 0; i < std::min(maxLevel, Count(_indicators)); ++i)
+        _indicators[i]->SetActive(true);
 }
 
 void UpgradeRow::Redraw() {
-    _game->Soft()->UpdatedEvent.Add(this, &UpgradeRow::OnMoneyChanged);
     const Quote quote = GetQuote();
     _buyButton->SetInteractable(CanBuy(quote));
     if (quote.IsCap)
@@ -38,14 +40,12 @@ void UpgradeRow::Redraw() {
 
     _buyButtonAds->SetActive(!quote.IsCap);
     _buyButtonAds->SetText(fmt::format("free {}<sprite name=Ad>", _game->GetUpgradeParamByAdInfo(UpgradeType())));
-    RedrawIndicators(quote);
+    RedrawIndicators(quote.FilledPips);
 }
 
-void UpgradeRow::RedrawIndicators(const Quote& quote) {
-    for (int i = 0; i < Count(_indicators); ++i) {
-        _indicators[i]->SetActive(i < std::max(quote.Pips, quote.FilledPips));
-        _indicators[i]->ChangeColor(i < quote.FilledPips);
-    }
+void UpgradeRow::RedrawIndicators(int level) {
+    for (int i = 0; i < std::min(level, Count(_indicators)); ++i)
+        _indicators[i]->ChangeColor(true);
 }
 
 void UpgradeRow::SetInteractableButton(bool interactable) {
@@ -72,6 +72,7 @@ void UpgradeRow::OnBuyButtonClicked() {
 }
 
 void UpgradeRow::OnAdWatched() {
+    // The row may have been bought to its top while the ad played: that ad neither counts nor goes past the top.
     if (GetQuote().IsCap || !_game->TryUpgradeParamForAd(UpgradeType()))
         return Redraw();
     UpgradeParam();

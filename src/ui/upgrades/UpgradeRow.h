@@ -55,8 +55,10 @@ protected:
 
 private:
     bool CanBuy(const Quote& quote) const;
-    void RedrawIndicators(const Quote& quote);
-    void OnMoneyChanged();
+    /// Shows as many pips as the upgrade has levels, once: a redraw only fills them.
+    void EnableIndicators();
+    void SetIndicators(int maxLevel);
+    void RedrawIndicators(int level);
     void OnBuyButtonClicked();
     void OnAdWatched();
 

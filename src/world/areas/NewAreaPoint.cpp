@@ -15,6 +15,7 @@
 #include "units/dispatch/AIPoliceSystem.h"
 #include "world/areas/AdsBuyPointInteractive.h"
 #include "world/court/ConvictedSeatView.h"
+#include "world/points/InteractiveView.h"
 
 namespace sh {
 
@@ -78,6 +79,7 @@ void NewAreaPoint::ShowOpened(bool opened) {
 
 void NewAreaPoint::CompleteBuy(bool byPlayer) {
     BuyablePoint::CompleteBuy(byPlayer);
+    StopSelling();
     if (_adsBuyPoint)
         _adsBuyPoint->SetActive(false);
     if (_newAreaPoint)
@@ -85,11 +87,15 @@ void NewAreaPoint::CompleteBuy(bool byPlayer) {
     if (!_flags->Has(GameFlag::TutorialFinished))
         _eventProvider->TriggerEvent(AppEventType::Tutorial, GameEvents::BuySecondRoom);
     ShowOpened(true);
-    if (byPlayer)
+    if (byPlayer) {
         _params->GetParam<GameSystem>(GameParamType::BoughtExpands)->Change(1);
+        _interactiveView->PlayVfx();
+    }
     EnableCollider(true);
     if (_particle)
         _particle->Play();
+    RetirePad();
+    ShowNextPoints();
     ApplyAreaEffect();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/anim/ClipAnimation.h"
 #include "engine/assets/Fields.h"
+#include "world/points/InteractiveView.h"
 
 namespace sh {
 
@@ -27,9 +28,14 @@ bool NewAreaView::Buy(GameParamType type, float value) {
 
 void NewAreaView::CompleteBuy(bool byPlayer) {
     BuyablePoint::CompleteBuy(byPlayer);
+    StopSelling();
     _body->Activate();
     _preBuy->Deactivate();
-    if (byPlayer && _buyAnimation)
+    RetirePad();
+    if (!byPlayer)
+        return;
+    _interactiveView->PlayVfx();
+    if (_buyAnimation)
         _buyAnimation->Play();
 }
 

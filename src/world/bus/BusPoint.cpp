@@ -42,7 +42,8 @@ void BusPoint::SetConfig(const BasePointConfig& config) {
     if (_flags->Has(GameFlag::TutorialSaveStep1))
         CompleteBuy(false);
     if (!_windows->TryGetWindow(_upgradePointWindow))
-        Log::Debug("Doesnt get window type of {}", TypeName<UpgradePointWindow>());
+        Log::ColorLog(fmt::format("Doesnt get window type of {}", TypeName<UpgradePointWindow>()), ColorType::Red,
+                      LogStyle::Error);
 }
 
 Ref<GameParam> BusPoint::CreateParam(GameParamType type) {
@@ -50,12 +51,18 @@ Ref<GameParam> BusPoint::CreateParam(GameParamType type) {
 }
 
 void BusPoint::OnSearchSystemInited() {
+    _levelSearchSystem->OnSystemInited.Remove(this, &BusPoint::OnSearchSystemInited);
     _currentBusSpawner =
         _levelSearchSystem->GetPointTypeOfById<BusSpawner>(PartTarget::Room1, TypeTarget::Spawner, _placeId);
 }
 
 void BusPoint::CompleteBuy(bool /*byPlayer*/) {
-    FinishPurchase(false);
+    StopSelling();
+    if (_interactiveView)
+        RetirePad();
+    ShowAssets();
+    ShowNextPoints();
+    _isBought = true;
     _eventProvider->TriggerEvent(GameEvents::BuyPoint, {RoomId, PointId});
     _eventProvider->TriggerEvent(AppEventType::Tutorial, GameEvents::BuyPoint);
     if (_flags->Has(GameFlag::TutorialSaveStep3))

@@ -49,12 +49,14 @@ void BasePrisonCell::SetConfig(const BasePointConfig& config) {
     SetUpPlaces(_seatView, config, DEFAULT_CAPACITY);
     SetUpCalming();
     _interactiveView->SetActive(true);
-    if (IsEnableOnStart) {
-        FinishPurchase(false);
-        EnableBlockCollider(true);
-        OpenEntry();
-    }
     HideNextPoints();
+    if (IsEnableOnStart) {
+        StartBought();
+        EnableBlockCollider(true);
+        RetirePad();
+        OpenEntry();
+        ShowAssets();
+    }
     EnableIcon();
     DisableCircle();
 }
@@ -70,11 +72,13 @@ void BasePrisonCell::SetUpCalming() {
 
 void BasePrisonCell::CompleteBuy(bool byPlayer) {
     HoldingPoint::CompleteBuy(byPlayer);
+    FinishPurchase(byPlayer);
     if (byPlayer && IsExpandArea)
         MarkExpansionOpened();
     // The buyer may be standing inside, so the walls wait until he is at the door.
     EnableBlockCollider(!byPlayer);
     OpenEntry();
+    ShowNextPoints();
     if (Type() == PointType::CellType2)
         _flags->Set(GameFlag::AllPrisonersUnlocked);
     if (!_flags->Has(GameFlag::TutorialPaused) || !_flags->Has(GameFlag::TutorialFinished))
@@ -149,10 +153,10 @@ void BasePrisonCell::StopAggressiveEvent() {
 }
 
 void BasePrisonCell::CalmPrisoner() {
-    const Ref<AIUnit> prisoner = std::exchange(_currentUnit, nullptr);
-    if (!prisoner)
+    if (!_currentUnit)
         return;
-    prisoner->BackToCell();
+    _currentUnit->BackToCell();
+    _currentUnit = nullptr;
     _eventProvider->TriggerEvent(AppEventType::Tasks, GameEvents::AppeasedPrisoner);
 }
 
@@ -169,9 +173,7 @@ void BasePrisonCell::OnAggressiveTriggerExit(Collider& other) {
         return;
     _canHit = false;
     _playerView->OnPlayerStop.Remove(this, &BasePrisonCell::StartHitAnim);
-    // Walking past a cell must not lower arms that carry something.
-    if (_animProgress->IsActive())
-        StopHitAnim();
+    StopHitAnim();
 }
 
 void BasePrisonCell::StartHitAnim() {

@@ -22,7 +22,11 @@ void ConvictedPoint::SetConfig(const BasePointConfig& config) {
     if (!IsFirstPoint)
         _interactiveView->SetActive(false);
     if (IsEnableOnStart) {
-        FinishPurchase(false);
+        StartBought();
+        _interactiveView->HidePointImage();
+        _interactiveView->Hide();
+        ShowAssets();
+        ShowNextPoints();
         _flags->Set(GameFlag::ConvictedUnlocked);
     }
 }
@@ -32,6 +36,8 @@ void ConvictedPoint::CompleteBuy(bool byPlayer) {
     if (!_isJudgeSeat)
         for (const auto& seat : _seats)
             seat->Show();
+    FinishPurchase(byPlayer);
+    ShowNextPoints();
     _flags->Set(GameFlag::ConvictedUnlocked);
 }
 

@@ -55,15 +55,18 @@ void JudgePoint::SetConfig(const BasePointConfig& config) {
     ShowFreeIcons(false);
     _interactiveView->SetActive(IsFirstPoint);
     if (IsEnableOnStart) {
-        FinishPurchase(false);
-        Open();
+        StartBought();
+        KeepPadAsTrigger();
+        OpenEntry();
+        ShowAssets();
+        ShowNextPoints();
+        RaiseFree();
     }
 }
 
 void JudgePoint::SetUpDemands() {
     _isCanCame = true;
     _itemInteractiveView->TriggerEnterAction.Add(this, &JudgePoint::OnItemTriggerEnter);
-    _itemInteractiveView->TriggerExitAction.Add(this, &JudgePoint::OnItemTriggerExit);
     _items->OnEndTransactionFromTo.Add(this, &JudgePoint::OnEndTransaction);
     _bubble = _uiFactory->SpawnBubble();
     HideBubble();
@@ -73,24 +76,21 @@ void JudgePoint::SetUpDemands() {
 
 void JudgePoint::CompleteBuy(bool byPlayer) {
     HoldingPoint::CompleteBuy(byPlayer);
-    Open();
+    FinishPurchase(byPlayer);
+    OpenEntry();
+    ShowNextPoints();
+    RaiseFree();
     _eventProvider->TriggerEvent(AppEventType::Tutorial, GameEvents::BuyCell);
 }
 
-void JudgePoint::Open() {
-    OpenEntry();
-    RaiseFree();
-}
-
 bool JudgePoint::TryPutCriminal() {
-    if (!HaveEmptyPlace())
+    const auto followers = _units->GetAllUnitsFromPlayer();
+    if (followers.empty() || !HaveEmptyPlace())
         return false;
-    const Ref<AIUnit> accused = FirstOf(_units->GetAllUnitsFromPlayer(), [](const Ref<AIUnit>& unit) {
-        return unit->Skin() == UnitSkinType::Convicted;
-    });
-    if (accused)
-        BeginHearing(*accused);
-    return accused != nullptr;
+    _currentUnit = FirstOf(followers, [](const Ref<AIUnit>& unit) { return unit->Skin() == UnitSkinType::Convicted; });
+    if (_currentUnit)
+        BeginHearing(*_currentUnit);
+    return _currentUnit != nullptr;
 }
 
 Ref<AIUnit> JudgePoint::TryPutCriminalFromPolice(IUnitOwner& owner) {
@@ -146,7 +146,6 @@ void JudgePoint::ShowHammerInHand(bool inHand) {
 
 void JudgePoint::SetJudgeResource() {
     _itemStorage->SetStorageParamType(Random::RandomValue(DEMANDS));
-    _playerHasGiven = false;
 }
 
 void JudgePoint::SetCanSpendResource(bool flag) {
@@ -169,28 +168,17 @@ void JudgePoint::HideBubble() {
 void JudgePoint::CheckAvailableResource() {
     if (_canSpendResource && !_currentAiAssistant)
         _isCanCame = true;
-    // One who brought the accused may still be standing here, with the item in his arms.
-    if (_playerAtItemPad && !_playerHasGiven)
-        TakeItemFromPlayer();
 }
 
 void JudgePoint::OnItemTriggerEnter(Collider& other) {
-    if (!IsPlayer(other))
-        return;
-    _playerAtItemPad = true;
-    TakeItemFromPlayer();
-}
-
-void JudgePoint::OnItemTriggerExit(Collider& other) {
     if (IsPlayer(other))
-        _playerAtItemPad = false;
+        TakeItemFromPlayer();
 }
 
 void JudgePoint::TakeItemFromPlayer() {
     const GameParamType wanted = _itemStorage->ParamType();
     if (!_canSpendResource || _items->GetItemCountFromPlayer(wanted) == 0)
         return;
-    _playerHasGiven = true;
     _items->LateMoveItemsFromPlayer(*_itemStorage, wanted, 1, true);
     _eventProvider->TriggerEvent(AppEventType::Tutorial, GameEvents::Wait);
 }

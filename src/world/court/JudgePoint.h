@@ -74,13 +74,11 @@ protected:
 
 private:
     void SetUpDemands();
-    void Open();
     void BeginHearing(AIUnit& unit);
     void ShowHammerInHand(bool inHand);
 
     void CheckAvailableResource();
     void OnItemTriggerEnter(Collider& other);
-    void OnItemTriggerExit(Collider& other);
     void TakeItemFromPlayer();
     void OnEndTransaction(CollectableItem& item, Ref<IStorage> from, Ref<IStorage> to);
 
@@ -107,9 +105,6 @@ private:
     bool _canSpendResource = false;
     double _askedAt = 0;
     bool _isCanCame = false;
-    bool _playerAtItemPad = false;
-    /// For the present demand, which stays open while the item flies.
-    bool _playerHasGiven = false;
 };
 
 } // namespace sh

@@ -42,15 +42,24 @@ void DogTrainingPoint::SetConfig(const BasePointConfig& config) {
 
 void DogTrainingPoint::CompleteBuy(bool byPlayer) {
     HoldingPoint::CompleteBuy(byPlayer);
+    StopSelling();
     if (byPlayer) {
-        const auto zone = IsExpandArea ? GameParamType::DogSpawnCountZone1 : GameParamType::DogSpawnCountZone0;
-        _gameSystem->AddPrisonersCount(zone, static_cast<float>(DogsAdded()));
+        _interactiveView->PlayVfx();
+        RaiseDogCaps();
     }
     if (_lockView)
         _lockView->SetActive(byPlayer);
     EnableBlockCollider(!byPlayer);
-    OpenEntry();
+    RetirePad();
+    EntryPad()->SetActive(true);
+    ShowAssets();
     RaiseFree();
+}
+
+void DogTrainingPoint::RaiseDogCaps() {
+    const auto zone = IsExpandArea ? GameParamType::DogSpawnCountZone1 : GameParamType::DogSpawnCountZone0;
+    if (const int added = DogsAdded(); added > 0)
+        _gameSystem->AddPrisonersCount(zone, static_cast<float>(added));
 }
 
 void DogTrainingPoint::LockTrainingPoint(Collider& other) {
@@ -87,6 +96,8 @@ bool DogTrainingPoint::TryPutUnit(IUnitOwner& owner) {
 std::vector<Ref<AIDog>> DogTrainingPoint::TryPutDogFromPolice(IUnitOwner& owner) {
     std::vector<Ref<AIDog>> taken;
     for (const auto& dog : _dogFactory->GetAllUnitsByOwner(owner))
+        // Counted once he has gone in, not before: one that the dog factory no longer finds with his handler would
+        // otherwise be handed back as delivered and reported to the tasks, though he never came.
         if (Put(*dog, owner))
             taken.push_back(dog);
     CheckFull();

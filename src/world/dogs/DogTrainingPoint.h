@@ -39,7 +39,7 @@ public:
     int CashierPointId() const { return _cashierPointId; }
 
 protected:
-    /// How many more dogs its purchase lets in.
+    /// How many more dogs its purchase lets in. A plain pen lets in none.
     virtual int DogsAdded() const { return 0; }
     bool TakeFromPlayer() override;
     void RaiseFree() override { OnFree(*this); }
@@ -48,6 +48,7 @@ protected:
     TrainingPointSide _sideType = TrainingPointSide::None;
 
 private:
+    void RaiseDogCaps();
     bool Put(const AIDog& dog, IUnitOwner& owner);
     void LockTrainingPoint(Collider& other);
 

@@ -2,19 +2,12 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/assets/Fields.h"
+#include "engine/base/Lists.h"
 #include "world/doors/Path.h"
 
 namespace sh {
 
 SH_COMPONENT(PoliceCarView);
-
-namespace {
-
-constexpr float TURN_TIME = 0.25f;
-constexpr float PARKING_TIME = 0.4f;
-constexpr float SAME_PLACE = 0.01f;
-
-} // namespace
 
 void PoliceCarView::Describe(Fields& fields) {
     BaseView::Describe(fields);
@@ -27,13 +20,8 @@ void PoliceCarView::Init() {
 }
 
 void PoliceCarView::Reset() {
-    TurnTo(_startRotation);
+    GetNode().SetRotation(_startRotation);
     ShowParticle(false);
-}
-
-void PoliceCarView::TurnTo(Quat heading) {
-    tween::Kill(GetNode());
-    tween::Rotate(GetNode(), heading, PARKING_TIME);
 }
 
 void PoliceCarView::SetPath(const Path& path) {
@@ -50,23 +38,18 @@ void PoliceCarView::Return() {
         Drive({_path.rbegin(), _path.rend()});
 }
 
+// The way starts where the car stands. At each waypoint but the last it faces the next one.
 void PoliceCarView::Drive(std::vector<Vec3> points) {
-    if (points.size() > 1 && glm::distance(points.front(), Position()) < SAME_PLACE)
-        points.erase(points.begin());
     const auto steer = [this, points](int reached) {
-        if (reached < static_cast<int>(points.size()))
-            tween::Rotate(GetNode(), LookRotation(points[reached] - Position()), TURN_TIME);
+        const int waypoint = reached - 1;
+        if (waypoint >= 0 && waypoint < Count(points) - 1)
+            GetNode().LookAt(points[waypoint + 1]);
     };
     ShowParticle(true);
     tween::Kill(GetNode());
     tween::Path(GetNode(), points, _moveDuration, {this, steer})
         .SetEase(Ease::Linear)
-        .OnComplete({this, &PoliceCarView::Arrive});
-}
-
-void PoliceCarView::Arrive() {
-    ShowParticle(false);
-    OnDestinationReached();
+        .OnComplete({this, [this] { OnDestinationReached(); }});
 }
 
 void PoliceCarView::ShowParticle(bool shown) {

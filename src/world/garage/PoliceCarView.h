@@ -23,8 +23,6 @@ public:
     void SetPath(const Path& path);
     void Run();
     void Return();
-    /// Swings round on the spot.
-    void TurnTo(Quat heading);
 
     /// Seconds, one way.
     float MoveDuration() const { return _moveDuration; }
@@ -32,7 +30,6 @@ public:
 
 private:
     void Drive(std::vector<Vec3> points);
-    void Arrive();
     void ShowParticle(bool shown);
 
     /// Shown while it drives.

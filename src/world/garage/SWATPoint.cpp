@@ -49,6 +49,7 @@ void SWATPoint::SetConfig(const BasePointConfig& config) {
 }
 
 void SWATPoint::CompleteBuy(bool byPlayer) {
+    FinishPurchase(byPlayer);
     _car->Init();
     _car->SetPath(_carPath);
     BuyablePoint::CompleteBuy(byPlayer);
@@ -88,7 +89,7 @@ void SWATPoint::OnMissionCreated(SWATMissionData& mission) {
 
 void SWATPoint::OnCarTargetReached() {
     _car->OnDestinationReached.Remove(this, &SWATPoint::OnCarTargetReached);
-    _car->TurnTo(Euler(0, PARKED_HEADING, 0));
+    _car->GetNode().SetRotation(Euler(0, PARKED_HEADING, 0));
     ShowBubble();
     _swatMissionsSystem->CarArrived();
     _isAvailable = true;

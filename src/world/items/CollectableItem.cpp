@@ -109,7 +109,7 @@ void CollectableItem::Jump(Vec3 position) {
 
 void CollectableItem::LocalMoveTo(Vec3 position, float delay) {
     const Tween slide = tween::LocalMove(GetNode(), position, SLIDE_TIME);
-    StartSequence(slide.SetEase(Ease::Linear).SetDelay(delay), {this, &CollectableItem::Settle});
+    StartSequence(slide.SetEase(Ease::Linear).SetDelay(delay), {this, &CollectableItem::EndSlide});
 }
 
 void CollectableItem::MoveTo(Vec3 position, float delay) {
@@ -142,6 +142,12 @@ void CollectableItem::Land() {
 void CollectableItem::Settle() {
     GetNode().SetLocalRotation(NO_ROTATION);
     FinishMove();
+}
+
+// A slide is no flight: it leaves the in-flight flag as it found it.
+void CollectableItem::EndSlide() {
+    GetNode().SetLocalRotation(NO_ROTATION);
+    OnMoved(*this, _despawnOnMoveEnd);
 }
 
 void CollectableItem::FinishMove() {

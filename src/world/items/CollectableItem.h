@@ -89,6 +89,7 @@ private:
     void StartSequence(const Tween& sequence, Action onEnd);
     void Land();
     void Settle();
+    void EndSlide();
     void FinishMove();
 
     Ref<VisualView> _viewConfig;

@@ -201,7 +201,6 @@ void CollectableItemsFactory::MoveItem(ItemBehaviorType type, CollectableItem& i
 void CollectableItemsFactory::Send(CollectableItem& item, IStorage& to, ItemBehaviorType type, Vec3 position,
                                    bool despawn, float delay) {
     item.SetLoose(false);
-    item.EnableCollider(false);
     item.SetItemParent(&to);
     item.PlayBehavior(type, position, delay);
     item.SetDespawn(despawn);
@@ -245,6 +244,7 @@ void CollectableItemsFactory::CollectBills(CollectableItem& touched) {
 }
 
 void CollectableItemsFactory::CollectBill(CollectableItem& bill, int reward) {
+    bill.EnableCollider(false);
     bill.SetTransition(bill.Parent(), &*_player);
     Send(bill, *_player, ItemBehaviorType::Move, _player->ItemsMoneyContainer().Position(), true, 0);
     _gameSystem->AddCurrency(GameParamType::Soft, reward, SoftReceivedPlace::none);

@@ -34,31 +34,38 @@ void RewardPoint::Describe(Fields& fields) {
 }
 
 void RewardPoint::SetConfig(const BasePointConfig& config) {
-    BuyablePoint::SetConfig(config);
-    _interactiveView->SetActive(false);
-    _rewardInteractive->SetActive(false);
+    // Past BuyablePoint on purpose: without a row for this level the point is not for sale at all.
+    BasePointView::SetConfig(config); // NOLINT(bugprone-parent-virtual-call)
     const PointLevelConfig* row = FindLevelRow(config, _gameSystem->Level());
     if (!row)
         return;
     CreateLevelParams(*row);
-    _rewardCount = static_cast<int>(_params->GetParamValue(this, GameParamType::RewardCount));
     const float period = _params->GetParamValue(this, GameParamType::RewardTime);
     _rewardTime = _progresses->CreateProgress(this, GameParamType::RewardTime, period, true)->Pause();
     _rewardTime->CompletedEvent.Add(this, &RewardPoint::OnReadyRewards);
+    _rewardCount = static_cast<int>(config.GetParam(_gameSystem->Level(), GameParamType::RewardCount).BaseValue);
     _rewardInteractive->TriggerEnterAction.Add(this, &RewardPoint::OnRewardTriggerEnter);
     _rewardInteractive->TriggerExitAction.Add(this, &RewardPoint::OnRewardTriggerExit);
+    SetUpSale();
+    _interactiveView->SetActive(false);
+    _rewardInteractive->SetActive(false);
 }
 
 void RewardPoint::CompleteBuy(bool byPlayer) {
-    // Past BuyablePoint on purpose: a reward point finishes its purchase without the pad's effect.
-    BasePointView::CompleteBuy(byPlayer); // NOLINT(bugprone-parent-virtual-call)
-    FinishPurchase(false);
+    BuyablePoint::CompleteBuy(byPlayer);
+    StopSelling();
+    RetirePad();
     _rewardInteractive->SetActive(true);
     if (byPlayer)
         _rewardInteractive->PlayVfx();
+    ShowAssets();
     if (_rewardTime)
         _rewardTime->Play();
     SetRewardProgressText();
+}
+
+void RewardPoint::OnInteractiveTriggerExit(Collider& /*other*/) {
+    SetPlayerOnPad(false);
 }
 
 void RewardPoint::OnReadyRewards() {
@@ -84,9 +91,8 @@ void RewardPoint::OnRewardTriggerEnter(Collider& other) {
         OpenRewardWindow();
 }
 
-void RewardPoint::OnRewardTriggerExit(Collider& other) {
-    if (IsPlayer(other))
-        _playerView->SetIsPlayerEnterFlag(false);
+void RewardPoint::OnRewardTriggerExit(Collider& /*other*/) {
+    _playerView->SetIsPlayerEnterFlag(false);
 }
 
 void RewardPoint::ClaimReward() {

@@ -22,6 +22,10 @@ public:
     /// What an ad would pay.
     int GetRewardAmount() const;
 
+protected:
+    /// Whoever leaves the buy pad, the player no longer counts as on it.
+    void OnInteractiveTriggerExit(Collider& other) override;
+
 private:
     void OnReadyRewards();
     void SetRewardProgressText();

@@ -66,13 +66,6 @@ void BasePointView::SetConfig(const BasePointConfig& config) {
 }
 
 void BasePointView::FillUpgradePrices() {
-    const PadPrice* own = FindIf(Balance().PadPrices, [this](const PadPrice& row) {
-        return row.Region == _gameSystem->Level() && row.Id == _globalId;
-    });
-    if (own) {
-        Prices.push_back({.Level = _startLevel, .Type = GameParamType::Soft, .Target = static_cast<float>(own->Price)});
-        return;
-    }
     for (const CurrencyConfig& currency : _config->Prices)
         if (currency.Level >= _startLevel)
             for (const ParamConfig& price : currency.Prices)
@@ -183,13 +176,13 @@ int BasePointView::GetRemainingMoney() const {
 void BasePointView::LoadSave(const PointData& pointData) {
     _region = pointData.Region;
     _level = pointData.Level;
-    _isBought = _isBought || pointData.IsBought;
+    _isBought = pointData.IsBought;
     // Only a payment completes a line, so one whose price has dropped since the save must keep something to pay.
     if (PointPrice* line = CurrentLine())
         line->Current = std::max(std::min(static_cast<float>(pointData.RemainingMoney), line->Target - 1), 0.0f);
-    if (pointData.IsBought)
+    if (_isBought)
         CompleteBuy(false);
-    else if (!_isBought)
+    else
         Block();
     UpdateInfo();
 }

@@ -50,6 +50,7 @@ bool BasePointView::PayStep(const PointPrice& line, PointStorageView& storage) {
 int BasePointView::StepAmount(const PointPrice& line) const {
     if (line.Target <= Balance().UseSpendMoneyValueAfter)
         return 1;
+    // At least 1, or a line whose share rounds to 0 could never be paid.
     return std::max(RoundToInt(GetPercentValue(line.Target, line.Remaining())), 1);
 }
 

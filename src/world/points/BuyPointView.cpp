@@ -40,6 +40,9 @@ void BuyPointView::OnStartSession() {
 
 void BuyPointView::CompleteBuy(bool byPlayer) {
     BuyablePoint::CompleteBuy(byPlayer);
+    StopSelling();
+    if (_interactiveView)
+        RetirePad();
     if (_buyBody)
         _buyBody->Deactivate();
     if (byPlayer)

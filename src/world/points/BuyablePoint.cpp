@@ -16,6 +16,10 @@ void BuyablePoint::Describe(Fields& fields) {
 
 void BuyablePoint::SetConfig(const BasePointConfig& config) {
     BasePointView::SetConfig(config);
+    SetUpSale();
+}
+
+void BuyablePoint::SetUpSale() {
     if (_interactiveView) {
         _interactiveView->TriggerEnterAction.Add(this, &BuyablePoint::OnInteractiveTriggerEnter);
         _interactiveView->TriggerExitAction.Add(this, &BuyablePoint::OnInteractiveTriggerExit);
@@ -52,24 +56,30 @@ void BuyablePoint::OnPlayerStop() {
         SpendCurrency(*_storageView);
 }
 
-void BuyablePoint::CompleteBuy(bool byPlayer) {
-    BasePointView::CompleteBuy(byPlayer);
-    FinishPurchase(byPlayer);
+void BuyablePoint::StopSelling() {
+    _playerView->OnPlayerStop.Remove(this, &BuyablePoint::OnPlayerStop);
+    _playerView->SetIsPlayerEnterFlag(false);
+}
+
+void BuyablePoint::StartBought() {
+    _isBought = true;
+    StopSelling();
 }
 
 void BuyablePoint::FinishPurchase(bool byPlayer) {
-    _isBought = true;
-    _playerView->OnPlayerStop.Remove(this, &BuyablePoint::OnPlayerStop);
-    _playerView->SetIsPlayerEnterFlag(false);
+    StopSelling();
     if (_interactiveView) {
         if (byPlayer)
             _interactiveView->PlayVfx();
         RetirePad();
     }
+    ShowAssets();
+    PlayAnimation();
+}
+
+void BuyablePoint::ShowAssets() {
     if (_assets)
         _assets->Activate();
-    PlayAnimation();
-    ShowNextPoints();
 }
 
 void BuyablePoint::RetirePad() {

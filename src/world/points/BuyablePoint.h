@@ -7,17 +7,16 @@ namespace sh {
 class InteractiveView;
 
 /// A point that the player buys by standing on its pad. It follows him on and off the pad, takes his money while
-/// he stands still, keeps the price text, and at the purchase swaps the pad for the furniture and the next pads.
+/// he stands still and keeps the price text. What its purchase shows is each kind's own: the helpers below are the
+/// steps they share.
 class BuyablePoint : public BasePointView {
 public:
     void Describe(Fields& fields) override;
 
-    /// Hooks the pad, hides `_assets` and writes the price. It neither shows nor hides any pad.
+    /// The base configuration, then SetUpSale.
     void SetConfig(const BasePointConfig& config) override;
     void UpdateInfo() override { SetText(); }
     void UpdateText() override { SetText(); }
-    /// The base completion, then FinishPurchase.
-    void CompleteBuy(bool byPlayer) override;
 
     /// Empty for a point that has no pad.
     Ref<InteractiveView> BuyPad() const { return _interactiveView; }
@@ -35,9 +34,17 @@ protected:
     /// What the purchase does to the pad: by default it is blanked and switched off.
     virtual void RetirePad();
 
-    /// Marks the point bought and stops taking money; confetti when `byPlayer`; RetirePad; shows `_assets`, plays
-    /// the point's clip and shows the next pads. It raises no event, so it also serves points that start bought.
+    /// Hooks the pad, hides `_assets`, listens for the player's stops and writes the price. It neither shows nor
+    /// hides any pad.
+    void SetUpSale();
+    /// Drops the paying handler; the player no longer counts as on a pad.
+    void StopSelling();
+    /// For a point that starts bought: marked bought without any event, and StopSelling.
+    void StartBought();
+    /// The purchase of a point with furniture: StopSelling; confetti on the pad when `byPlayer`; RetirePad; shows
+    /// `_assets` and plays the point's clip. The next pads are left to the point.
     void FinishPurchase(bool byPlayer);
+    void ShowAssets();
     /// For RetirePad, where the pad goes on as an invisible trigger.
     void KeepPadAsTrigger();
     void ShowNextPoints();

@@ -49,8 +49,13 @@ void PointsFactory::Construct() {
 void PointsFactory::OnLoadedLevel() {
     for (const Ref<BasePointView>& point : _levels->CurrentLevel()->GetNode().GetComponentsInChildren<BasePointView>())
         Register(*point);
-    _saveSystem->LoadPointsData();
-    OnPointsLoaded();
+    try {
+        _saveSystem->LoadPointsData();
+        OnPointsLoaded();
+    } catch (const std::exception& error) {
+        Log::Error("The points of the level failed to load: {}", error.what());
+        throw;
+    }
 }
 
 void PointsFactory::Register(BasePointView& point) {

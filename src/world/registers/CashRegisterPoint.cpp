@@ -181,6 +181,8 @@ void CashRegisterPoint::OnGiveItem() {
 bool CashRegisterPoint::MoveItemToPrisoner(BaseUnitView& unit) {
     const GameParamType type = _itemStorage->ParamType();
     const Ref<CollectableItem> first = _itemsFactory->GetFirstItemFrom(*_itemStorage, type);
+    // One still flying into the tray cannot be handed on (the item service ignores the move), so serving with it
+    // would count a customer served who got nothing.
     if (!first || first->Move())
         return false;
     first->SetActive(true);
@@ -221,8 +223,6 @@ void CashRegisterPoint::SpawnBill(Vec3 position, bool isVipUnit) {
 }
 
 void CashRegisterPoint::AddItem(CollectableItem& item, bool isVipUnit) {
-    // A bill that comes after a collection has begun waits for the next check, not for the next customer.
-    CollectMoney = false;
     if (!IsMaxSoftCount())
         _cashList.emplace_back(&item);
     const float billLimit = static_cast<float>(_cashLimit) / static_cast<float>(Balance().SoftValue);

@@ -16,10 +16,14 @@ void HoldingPoint::Describe(Fields& fields) {
     fields.Require({"interactiveView", "entryView"});
 }
 
+// Counted from the seats rather than kept by hand: a seat taken without a hand-over (the tutorial seats one of its
+// prisoners itself) is not counted in, while every seat freed is counted out, so a tally drifts below what the
+// point holds and lets in more than it has room for.
 int HoldingPoint::UnitCount() const {
     return Count(_places) - CountFreeSeats(_places);
 }
 
+// Capped by the seats too: one let in beyond them has no seat to go to, and stays behind with whoever led him.
 int HoldingPoint::EmptyPlace() const {
     return std::min(_capacity, Count(_places)) - UnitCount();
 }

@@ -29,6 +29,8 @@ void PrisonerSeatsPoint::CompleteBuy(bool byPlayer) {
     BuyablePoint::CompleteBuy(byPlayer);
     for (const auto& seat : _seats)
         seat->Show();
+    FinishPurchase(byPlayer);
+    ShowNextPoints();
     _eventProvider->TriggerEvent(AppEventType::Tutorial, GameEvents::BuyPoint);
 }
 

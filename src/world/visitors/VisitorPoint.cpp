@@ -38,17 +38,31 @@ void VisitorPoint::SetConfig(const BasePointConfig& config) {
         _policeAnimator->SetTrigger("Sitting_2");
     for (const auto& seat : _seats)
         seat->Init();
-    _interactiveView->SetActive(_isCanBuy || IsEnableOnStart);
-    if (IsEnableOnStart) {
-        FinishPurchase(false);
-        ShowSeats();
-        CycleComplete(*this);
+    if (!_isCanBuy) {
+        _interactiveView->SetActive(false);
+        _playerView->SetIsPlayerEnterFlag(false);
     }
+    if (IsEnableOnStart) {
+        StartBought();
+        ShowSeats();
+        _interactiveView->SetActive(true);
+        KeepPadAsTrigger();
+        // The furniture is hidden until the desk is bought, so one that starts bought would stand without it.
+        ShowAssets();
+    }
+    if (_isBought)
+        CycleComplete(*this);
 }
 
 void VisitorPoint::CompleteBuy(bool byPlayer) {
     BuyablePoint::CompleteBuy(byPlayer);
+    StopSelling();
     ShowSeats();
+    if (byPlayer)
+        _interactiveView->PlayVfx();
+    KeepPadAsTrigger();
+    ShowAssets(); // hidden until now, like the start-bought desk's
+    ShowNextPoints();
 }
 
 void VisitorPoint::ShowSeats() {
@@ -64,7 +78,7 @@ void VisitorPoint::OnInteractiveTriggerEnter(Collider& other) {
     if (IsPlayer(other)) {
         _playerEnter = true;
         TryTakeFromPlayer();
-    } else if (!_hasOrder && IsExpectedVisitor(other)) {
+    } else if (IsExpectedVisitor(other)) {
         PostOrder();
     }
 }
@@ -76,16 +90,20 @@ bool VisitorPoint::IsExpectedVisitor(Collider& other) const {
 
 void VisitorPoint::PostOrder() {
     _currentNeedRes = Random::RandomValue(_currentNeedResList);
-    _bubble = _uiFactory->SpawnBubble();
-    _bubble->Show(NameOf(_currentNeedRes), false);
-    _bubble->UpdatePosition(Unflat(Flat(Position()), BUBBLE_HEIGHT), Vec3(0));
+    if (!_bubble) {
+        _bubble = _uiFactory->SpawnBubble();
+        _bubble->Show(NameOf(_currentNeedRes), false);
+        _bubble->UpdatePosition(Unflat(Flat(Position()), BUBBLE_HEIGHT), Vec3(0));
+    }
     _hasOrder = true;
     OnCustomerCame(*this);
 }
 
 void VisitorPoint::TryTakeFromPlayer() {
-    if (!_hasOrder || _currentUnit->State() != UnitState::VisitorSeat ||
-        _items->GetItemCountFromPlayer(_currentNeedRes) == 0)
+    const bool seatTaken = AnyOf(_seats, [](const Ref<VisitorSeatView>& seat) { return !seat->IsFree(); });
+    if (!_isBought || !_currentUnit || !seatTaken || _currentUnit->State() != UnitState::VisitorSeat)
+        return;
+    if (_currentNeedRes == GameParamType::None || _items->GetItemCountFromPlayer(_currentNeedRes) == 0)
         return;
     _items->LateMoveItemsFromPlayer(*_storageView, _currentNeedRes, 1, true);
     CompleteOrder();

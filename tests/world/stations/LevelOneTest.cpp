@@ -37,8 +37,7 @@ protected:
 TEST_F(LevelOneTest, EveryPadHasAPriceAndIsRevealedByAnother) {
     EXPECT_GE(Unbought().size(), 44u);
     while (const Ref<BuyablePoint> point = NextOnShow()) {
-        const auto isItsPrice = [&](const PadPrice& row) { return row.Region == 1 && row.Id == point->ID(); };
-        EXPECT_TRUE(AnyOf(Balance().PadPrices, isItsPrice)) << point->GetNode().Path();
+        ASSERT_GT(point->PriceLeft(), 0) << point->GetNode().Path();
         ASSERT_TRUE(point->Buy(GameParamType::Soft, point->Prices.at(0).Target));
     }
     for (const auto& point : Unbought())
@@ -49,14 +48,20 @@ TEST_F(LevelOneTest, EveryPadHasAPriceAndIsRevealedByAnother) {
     EXPECT_TRUE(Unbought().empty());
 }
 
-/// So that the bot neither hires nor opens another room.
-void PutPricesOutOfReach(BalanceConfig& balance) {
-    constexpr int FORTUNE = 1000000;
-    for (PadPrice& pad : balance.PadPrices)
-        pad.Price = FORTUNE;
+// So that the bot neither hires nor opens another room.
+constexpr int FORTUNE = 1000000;
+
+void PutStaffOutOfReach(BalanceConfig& balance) {
     for (UpgradeParamConfig& staff : balance.UpgradePoliceParamConfig)
         for (ParamValueConfig& level : staff.ParamValueConfigs)
             level.Price = FORTUNE;
+}
+
+/// Most pads have a price of their own in the level, so this waits until it has loaded.
+void PutPadsOutOfReach(PointsFactory& points) {
+    for (const Ref<BasePointView>& point : points.GetPoints())
+        for (PointPrice& line : point->Prices)
+            line.Target = FORTUNE;
 }
 
 struct HandWork {
@@ -78,9 +83,10 @@ INSTANTIATE_TEST_SUITE_P(Level1, WorkByHandTest,
 TEST_P(WorkByHandTest, IsPaidAtTheRoomsRegister) {
     StoreStation(GetParam().Pads);
     Session session(_platform, {.FramesPerSecond = 30});
-    PutPricesOutOfReach(session.Get<GameBalanceConfigs>().DefaultBalance());
+    PutStaffOutOfReach(session.Get<GameBalanceConfigs>().DefaultBalance());
     GameSystem& game = session.Get<GameSystem>();
     ASSERT_TRUE(session.WaitUntil(30, [&] { return game.State() == GameState::Play; }));
+    PutPadsOutOfReach(session.Get<PointsFactory>());
     game.AddPrisonersCount(GameParamType::DogSpawnCountZone0, 2); // restored pens let no dogs in
     const Ref<CashRegisterPoint> till = session.Get<PointsFactory>().GetCashierPointById(GetParam().Register);
 

@@ -1,5 +1,6 @@
 #include "core/balance/BalanceConfig.h"
 #include "core/state/GameFlags.h"
+#include "engine/assets/Templates.h"
 #include "engine/physics/Collider.h"
 #include "progression/tasks/GameTask.h"
 #include "progression/tasks/TaskSystem.h"
@@ -10,7 +11,9 @@
 #include "world/cells/BasePrisonCell.h"
 #include "world/court/JudgePoint.h"
 #include "world/dogs/DogTrainingPoint.h"
+#include "world/doors/Path.h"
 #include "world/garage/PoliceCarPoint.h"
+#include "world/garage/PoliceCarView.h"
 #include "world/items/CollectableItemsFactory.h"
 #include "world/player/PlayerView.h"
 #include "world/points/InteractiveView.h"
@@ -106,14 +109,22 @@ TEST_F(StationsTest, RegisterCountsEachCustomerOnceAndPaysForHim) {
     EXPECT_TRUE(till.CashList().empty());
 }
 
-TEST_F(StationsTest, BillsThatLandDuringACollectionAreCreditedToo) {
+// The late bill leaves the pile with the others, but its money waits for a collection that a payment re-arms.
+TEST_F(StationsTest, BillsThatLandDuringACollectionAreCreditedAfterTheNextPayment) {
     CashRegisterPoint& till = Find<CashRegisterPoint>();
+    const int bill = static_cast<int>(Balance().SoftValue);
     const int before = Soft();
     till.SpawnBill(till.Position(), false);
     StepOnto(till.MoneyPad()->Position());
     till.SpawnBill(till.Position(), false);
     Run(1);
-    EXPECT_EQ(Soft() - before, 2 * static_cast<int>(Balance().SoftValue));
+    EXPECT_EQ(Soft() - before, bill);
+    EXPECT_EQ(till.CurrentSoftCount(), 1);
+    EXPECT_TRUE(till.CashList().empty());
+
+    till.PrisonerStayPoints().front()->SpawnMoney(till.Position()); // nobody stands there, so it brings no bills
+    Run(1);
+    EXPECT_EQ(Soft() - before, 2 * bill);
 }
 
 TEST_F(StationsTest, ABillSentToThePlayerIsNoLongerOnThePile) {
@@ -141,18 +152,21 @@ TEST_F(StationsTest, JudgeWhoStartsBoughtIsFreeOfChargeAndTakesOnlyWhatHeAskedFo
     EXPECT_TRUE(judge.CanSpendResource());
 }
 
-TEST_F(StationsTest, JudgeTakesOneItemFromAPlayerWhoWasWaitingOnThePad) {
+TEST_F(StationsTest, JudgeTakesTheItemHeAsksForOnlyFromAPlayerWhoStepsOntoThePad) {
     JudgePoint& judge = Find<JudgePoint>();
     Carry(GameParamType::Res3, 2);
     Carry(GameParamType::Res5, 2);
     StepOnto(judge.ItemPad()->Position());
-    for (const int left : {3, 2}) {
-        judge.SetJudgeResource();
-        judge.SetCanSpendResource(true);
-        Run(4);
-        EXPECT_FALSE(judge.CanSpendResource());
-        EXPECT_EQ(Get<CollectableItemsFactory>().GetResourceCountFromPlayer(), left);
-    }
+    judge.SetJudgeResource();
+    judge.SetCanSpendResource(true);
+    Run(4);
+    EXPECT_TRUE(judge.CanSpendResource()) << "he was on the pad before it was asked for";
+    EXPECT_EQ(Get<CollectableItemsFactory>().GetResourceCountFromPlayer(), 4);
+
+    StepOnto(judge.ItemPad()->Position());
+    Run(4);
+    EXPECT_FALSE(judge.CanSpendResource());
+    EXPECT_EQ(Get<CollectableItemsFactory>().GetResourceCountFromPlayer(), 3);
 }
 
 TEST_F(StationsTest, DeskServesOneVisitorAtATimeFromItsOnlyStorage) {
@@ -187,6 +201,37 @@ TEST_F(StationsTest, CarLeavesWithItsOrderAndOrdersAgainWhenItsDriverHasPaid) {
     ASSERT_TRUE(RunUntil([&] { return car.HasOrder(); }, 40));
     EXPECT_GT(till.CurrentSoftCount(), 0);
     EXPECT_EQ(Served(), 1);
+}
+
+// It sets out from the first waypoint, where it stands, faces each next one as it gets there, keeps its exhaust
+// going when it stops, and is parked at once.
+TEST_F(StationsTest, ACarFacesEachNextWaypointAndIsParkedAtOnce) {
+    Node& car = Get<Templates>().Build(Json::Parse(R"({"position": [0, 0, -6], "rotation": 90,
+      "PoliceCarView": {"particle": "Exhaust", "moveDuration": 1}, "children": [{"name": "Exhaust", "active": false}]})"),
+                                       Root());
+    Node& route = Get<Templates>().Build(Json::Parse(R"({"children": [
+      {"position": [0, 0, -6]}, {"position": [0, 0, -8]}, {"position": [-2, 0, -8]}]})"),
+                                         Root());
+    PoliceCarView& view = *car.GetComponent<PoliceCarView>();
+    const Node& exhaust = *car.FindChild("Exhaust");
+    view.Init();
+    view.SetPath(Path{&route});
+    int arrivals = 0;
+    view.OnDestinationReached.Add(&view, [&] { ++arrivals; });
+    const auto heading = [&] { return car.Rotation() * FORWARD; };
+
+    view.Run();
+    Step();
+    EXPECT_NEAR(glm::distance(heading(), -FORWARD), 0, 1e-4f);
+    EXPECT_TRUE(exhaust.ActiveSelf());
+    ASSERT_TRUE(RunUntil([&] { return car.Position().x < -0.05f; }, 1));
+    EXPECT_NEAR(glm::distance(heading(), -RIGHT), 0, 1e-4f);
+    ASSERT_TRUE(RunUntil([&] { return arrivals == 1; }, 1));
+    EXPECT_TRUE(exhaust.ActiveSelf());
+
+    view.Reset();
+    EXPECT_NEAR(glm::distance(heading(), RIGHT), 0, 1e-4f);
+    EXPECT_FALSE(exhaust.ActiveSelf());
 }
 
 TEST_F(StationsTest, UpgradePadOpensItsWindowOncePerStayAndClosesItOnLeaving) {
