@@ -143,7 +143,8 @@ void TutorialSystem::Skip() {
 /// Does what the part's last step does.
 void TutorialSystem::CompletePart(int partId) {
     _currentAction = FinishingAction(partId);
-    _actions.at(_currentAction)({});
+    if (const auto step = _actions.find(_currentAction); step != _actions.end())
+        step->second({});
 }
 
 void TutorialSystem::LoadTutorialSaves(int partId, int step) {
