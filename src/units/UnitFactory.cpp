@@ -68,6 +68,8 @@ void UnitFactory::Tick(float deltaTime) {
     };
     gather(_units, _policemanSecurities, _policemanClerks, _policemanAssistants, _cashiers, _policemanWardens,
            _policemanRoom4, _dogWalkers, _dogSecurities);
+    // One whom an earlier unit of this pass sent back to his pool is still on the copy: ticked, he would go on
+    // acting from the pool as if still in the level.
     for (const Ref<StationUnit>& unit : _ticking)
         if (unit->CheckActive())
             Guarded([&] { unit->Tick(deltaTime); });
@@ -341,6 +343,7 @@ void UnitFactory::OnDestroyLevel() {
     inOrder(_units, _policemanSecurities, _policemanAssistants, _cashiers, _policemanRoom4, _policemanClerks,
             _policemanWardens, _dogWalkers, _dogSecurities);
     _blueAllowance = MIN_BLUE_ALLOWANCE;
+    _dividerStayPoint = START_DIVIDER_STAY_POINT;
 }
 
 // ---- Queries and hand-overs

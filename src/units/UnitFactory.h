@@ -107,9 +107,13 @@ public:
     UnitSkinType GetNextPrisonerType() const;
 
     int NextUnitId() { return ++_lastUnitId; }
+    /// A divider of the stay that the tutorial lowers once; the stay does not use it as yet.
+    void IncreaseDividerStayPoint(int value) { _dividerStayPoint += value; }
+    void DecreaseDividerStayPoint(int value) { _dividerStayPoint -= value; }
 
 private:
     static constexpr int MIN_BLUE_ALLOWANCE = 2;
+    static constexpr int START_DIVIDER_STAY_POINT = 3;
 
     const UnitConfig* FirstConfig(UnitSkinType skin) const;
     const UnitConfig* RandomConfig(UnitSkinType skin) const;
@@ -153,6 +157,7 @@ private:
 
     /// By how many the blue prisoners may outnumber the orange ones before the next is orange.
     int _blueAllowance = MIN_BLUE_ALLOWANCE;
+    int _dividerStayPoint = START_DIVIDER_STAY_POINT;
     int _lastUnitId = 0;
 };
 

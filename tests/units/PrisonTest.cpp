@@ -2,6 +2,7 @@
 
 #include "core/balance/GameBalanceConfigs.h"
 #include "core/level/LevelSystem.h"
+#include "core/level/LevelView.h"
 #include "core/save/SaveSystem.h"
 #include "core/state/GameSystem.h"
 #include "core/timing/GameProgressFactory.h"
@@ -13,6 +14,7 @@
 #include "units/buses/BusSystem.h"
 #include "units/buses/BusVisual.h"
 #include "units/buses/PrisonerBus.h"
+#include "units/clients/AggressiveView.h"
 #include "units/staff/AIPolicemanSecurity.h"
 #include "units/staff/AIPolicemanWarden.h"
 #include "units/staff/StaffUnit.h"
@@ -78,7 +80,8 @@ TEST_F(PrisonTest, ThePlayerTakesAPrisonerAllTheWay) {
 
     PlacePlayer(Point<BasePrisonCell>(BLUE_CELL).Position());
     ASSERT_TRUE(RunUntil([&] { return first.CurrentCell(); }, 1));
-    EXPECT_FALSE(RunUntil([&] { return first.CanStartTake(); }, 25)) << "not even as he is let out";
+    Run(1);
+    EXPECT_FALSE(first.CanStartTake()) << "not while he does his time";
     PlacePlayer(Get<PointsFactory>().GetCashierPointById(0)->GetPosition());
     ASSERT_TRUE(RunUntil([&] { return first.State() == UnitState::Leaving; }));
     EXPECT_EQ(first.Skin(), Skin::Civil2);
@@ -138,6 +141,24 @@ TEST_F(PrisonTest, AnOfficerCollectsOneKindUpToHisCapacityAndWaitsForACell) {
     Point<BasePrisonCell>(ORANGE_CELL).CalmPrisoner();
     EXPECT_TRUE(RunUntil([&] { return orange.CurrentCell(); }));
     EXPECT_TRUE(RunUntil([&] { return other.CurrentCell(); }));
+}
+
+TEST_F(PrisonTest, AStaffTableWithoutItsFirstLevelEndsTheSetUpBeforeTheDispatchListens) {
+    EditBalance([](BalanceConfig& balance) {
+        for (UpgradeParamConfig& table : balance.UpgradePoliceParamConfig)
+            if (table.Type == Param::CashierRoom2)
+                std::erase_if(table.ParamValueConfigs, [](const ParamValueConfig& row) { return row.Level == 1; });
+    });
+    OpenQuietPrison();
+    EXPECT_THAT(_errors.Take(), testing::ElementsAre("Can`t find ParamValueConfig 1 level for type CashierRoom2"));
+    auto& police = Get<AIPoliceSystem>();
+    EXPECT_EQ(police.GetLevel(Param::SecurityCapacity), 1);
+    EXPECT_EQ(police.GetLevel(Param::ClerkCount), 0) << "nor any table after it";
+
+    Upgrade({Param::SecurityCount});
+    AIUnit& prisoner = BringPrisoner();
+    EXPECT_FALSE(RunUntil([&] { return prisoner.State() == UnitState::Following; }, 15))
+        << "an idle officer is not told that a prisoner sat down";
 }
 
 TEST_F(PrisonTest, ThoseWhoFindTheQueueFullAreServedInTheEnd) {
@@ -216,7 +237,8 @@ TEST_F(PrisonTest, StaffUpgradesAnswerQueriesAndSurviveARestart) {
     EXPECT_TRUE(Get<PointsFactory>().GetCashierPointById(3)->HasCashier());
 }
 
-TEST_F(PrisonTest, NothingOfADestroyedLevelIsKeptAndAngerStartsAgain) {
+// Anger on a level loaded later waits for the tutorial to start it, as on the first.
+TEST_F(PrisonTest, NothingOfADestroyedLevelIsKeptButBusesOnTheRoadAndAngerStartsAgain) {
     EditBalance([](BalanceConfig& balance) { balance.AggressiveProgress = 1; });
     Open(Everything());
     Upgrade({Param::SecurityCount, Param::ClerkCount, Param::AssistantCount, Param::PoliceRoom4Count,
@@ -225,15 +247,21 @@ TEST_F(PrisonTest, NothingOfADestroyedLevelIsKeptAndAngerStartsAgain) {
     const auto reload = [this] {
         Get<LevelSystem>().DestroyLevel();
         Get<LevelSystem>().LoadLevel(1);
+        AggressiveView& anger = *Get<LevelSystem>().CurrentLevel()->GetAggressiveView();
+        anger.Init();
+        anger.PlayNormalAggressive();
         return Get<GameProgressFactory>().ProgressCount();
     };
     const int timers = reload();
     ASSERT_TRUE(RunUntil([&] { return AngryCount() > 0 && !Get<BusSystem>().GetBuses().empty(); }, 120));
     HireWarden();
+    const Ref<PrisonerBus> bus = Get<BusSystem>().GetBuses().front();
 
     EXPECT_EQ(reload(), timers);
     EXPECT_TRUE(Factory().GetAllUnit().empty());
-    EXPECT_TRUE(Get<BusSystem>().GetBuses().empty());
+    EXPECT_TRUE(Contains(Get<BusSystem>().GetBuses(), bus)) << "it drives on";
+    EXPECT_TRUE(RunUntil([&] { return !Contains(Get<BusSystem>().GetBuses(), bus); }, 5))
+        << "and is taken back at a way point of the old level";
     EXPECT_FALSE(HireWarden().AssignedCell());
     Factory().GetAllWardens().front()->LifetimeIsOver();
     ASSERT_TRUE(RunUntil([&] { return Factory().GetAllUnit().size() > 3; }));

@@ -37,6 +37,8 @@ void StationUnit::TearDown() {
     OnReplace.Clear();
     SetIsBoost(false);
     SetState(UnitState::Idle);
+    // Kept into the next life, the mood of one sent back while angry would count him among the angry ones and hold
+    // back the anger of the others.
     SetEmojiState(EmotionState::None, nullptr);
 }
 

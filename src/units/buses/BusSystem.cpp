@@ -24,9 +24,8 @@ void BusSystem::CollectPoints() {
     std::erase(_seatPoints, nullptr);
 }
 
+// A bus still on the road goes back to its pool once it reaches a way point that went with the level.
 void BusSystem::OnDestroyLevel() {
-    while (!_buses.empty())
-        RemoveBus(*_buses.front());
     _seatPoints.clear();
     _spawners.clear();
 }

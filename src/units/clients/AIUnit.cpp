@@ -16,6 +16,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/platform/Device.h"
 #include "progression/ranks/RankSystem.h"
+#include "progression/tutorial/CustomTutorialTarget.h"
 #include "services/boosts/Boost.h"
 #include "services/boosts/BoostSystem.h"
 #include "units/UnitFactory.h"
@@ -157,7 +158,7 @@ void AIUnit::ForgetLastLife() {
     _currentCell = nullptr;
     _currentJudgePoint = nullptr;
     _convictedType = ConvictedType::None;
-    _isHasPoliceMan = _isHandedOver = _isWasAngry = _isWasVip = _isVIP = _isRewardedVIP = false;
+    _isHasPoliceMan = _isWasAngry = _isWasVip = _isVIP = _isRewardedVIP = false;
     _isWaitingToLeaveCell = false;
 }
 
@@ -208,6 +209,10 @@ void AIUnit::CameraLook() {
         _tutorialCam->Launch();
 }
 
+bool AIUnit::IsHasCurrentSeat() const {
+    return GetNode().GetComponent<CustomTutorialTarget>();
+}
+
 void AIUnit::OnCollider() {
     _collider->SetEnabled(true);
 }
@@ -232,8 +237,8 @@ void AIUnit::GoTo(Vec3 position, Vec3 point, Quat rotation, bool isGoToSeat) {
     SetRotation(rotation);
     WalkTo(point);
     _agent->SetAvoidance(true);
-    const bool isCuffed = _skin != UnitSkinType::Visitor && _skin != UnitSkinType::PoliceMan;
-    SetLayerWeight(ARMS_LAYER, isCuffed ? 1 : 0);
+    if (_skin != UnitSkinType::Visitor && _skin != UnitSkinType::PoliceMan)
+        SetLayerWeight(ARMS_LAYER, 1); // cuffed
     SetState(isGoToSeat && IsPrisonerSkin(_skin) ? UnitState::MoveToSeat : UnitState::Moving);
 }
 
@@ -260,7 +265,7 @@ void AIUnit::SetState(UnitState state, float value) {
 void AIUnit::Tick(float deltaTime) {
     PayingUnit::Tick(deltaTime);
     if (_isWaitingToLeaveCell && !IsQueueFull())
-        LeaveCell();
+        OnCompleteIncome();
     _mood->FollowUnit();
     if (_agent->IsRunning())
         CheckArrival();
@@ -359,7 +364,7 @@ bool AIUnit::IsFollowing(const IUnitOwner& leader) const {
 bool AIUnit::CanStartTake() const {
     const UnitState state = State();
     return (state == UnitState::Waiting || state == UnitState::WaitingCop || state == UnitState::MoveToSeat) &&
-           !_isHandedOver;
+           !_stay->IsRunning();
 }
 
 void AIUnit::OnInteractiveTriggerEnter(Collider& other) {

@@ -130,6 +130,9 @@ public:
     void SetIsWasVip(bool was) { _isWasVip = was; }
     Vec3 TutorialOffset() const { return {0, 0.7f, 0}; }
     void CameraLook();
+    /// Whether the tutorial has marked him.
+    bool IsHasCurrentSeat() const;
+    void SetCurrentPointID(int pointId) { _currentPointId = pointId; }
 
     // His body, as doors and pads feel it and as others walk round it.
     void OnCollider();
@@ -225,9 +228,8 @@ private:
     Ref<JudgePoint> _currentJudgePoint;
     Quat _stayRotation = NO_ROTATION;
     ConvictedType _convictedType = ConvictedType::None;
+    int _currentPointId = 0;
     bool _isHasPoliceMan = false;
-    /// A cell or a judge has him, or has had him: nobody may lead him away again.
-    bool _isHandedOver = false;
     bool _isWasAngry = false;
     bool _isWasVip = false;
     bool _isVIP = false;

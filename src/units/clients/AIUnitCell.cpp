@@ -60,7 +60,6 @@ bool AIUnit::TakeCellSeat(BasePrisonCell& cell) {
     _currentPrisonSeat = seat;
     _currentCell = &cell;
     _myOwner = &cell;
-    _isHandedOver = true;
     _mood->HideBubble();
     _selectCycle->Deactivate();
     _agent->SetEnabled(false);
@@ -74,7 +73,7 @@ void AIUnit::TakeCellPose() {
     const PrisonerSeatView& seat = *_currentPrisonSeat;
     const auto poseAt = [this](const Ref<Node>& anchor, UnitState pose) {
         SetState(pose);
-        TeleportTo(anchor->Position(), anchor->Rotation());
+        TeleportTo(anchor->Position(), anchor->LocalRotation());
     };
     if (_skin == UnitSkinType::Prisoner1) {
         const UnitState pose = Random::RandomValue(std::array{UnitState::Lie, UnitState::PushUp, UnitState::Cry});
@@ -92,7 +91,7 @@ void AIUnit::TakeCellPose() {
 }
 
 void AIUnit::TeleportOntoSeat() {
-    TeleportTo(_currentPrisonSeat->Position(), _currentPrisonSeat->Pos()->Rotation());
+    TeleportTo(_currentPrisonSeat->Position(), _currentPrisonSeat->Pos()->LocalRotation());
 }
 
 void AIUnit::TeleportTo(Vec3 position, Quat rotation) {
@@ -143,28 +142,32 @@ void AIUnit::UpdateSeatSpeed(float value) {
 }
 
 void AIUnit::OnCompleteIncome() {
+    // Let out into a full queue, the released would stand outside in a crowd that grows for as long as the cells let
+    // out faster than the register serves. Kept in, their seats stay taken and the cells fill up instead; the whole end
+    // of the stay waits, so that nobody can lead one of them off meanwhile.
+    _isWaitingToLeaveCell = _skin != UnitSkinType::Convicted && IsQueueFull();
+    if (_isWaitingToLeaveCell)
+        return;
+    _agent->SetEnabled(true);
     _agent->SetAvoidance(false);
-    _mood->HideBubble();
     if (_skin == UnitSkinType::Convicted)
         EndHearing();
     else
         LeaveCell();
+    _interactiveView->ActivateCollider();
+    _stay->HideBar();
+    _mood->HideBubble();
 }
 
-// Left to walk out into a full queue, the released would stand outside in a crowd that grows for as long as the
-// cells let out faster than the register serves. Kept in, their seats stay taken and the cells fill up instead.
 bool AIUnit::IsQueueFull() const {
     return _cashRegister && !_cashRegister->GetFirstFreePoint();
 }
 
 void AIUnit::LeaveCell() {
-    _isWaitingToLeaveCell = IsQueueFull();
-    if (_isWaitingToLeaveCell)
-        return;
     if (_currentPrisonSeat)
         _currentPrisonSeat->SetFree(true);
-    _currentCell = nullptr;
     DeactivateVisual();
+    _currentCell = nullptr;
     InvokeSystem::StartInvoke({this, &AIUnit::ShowUnitOutOfCell}, LET_OUT_DELAY);
 }
 
@@ -188,17 +191,18 @@ bool AIUnit::IsTimerLowValue() const {
 }
 
 void AIUnit::StartAggressiveBehaviour() {
+    if (_currentCell) {
+        PlayTeleportFx(MOOD_FX_TIME);
+        _currentCell->SetCurrentPrisoner(this);
+        const Node& spot = *_currentCell->AggressivePoint();
+        TeleportTo(spot.Position(), spot.LocalRotation());
+        _currentCell->DisableIcon();
+        _currentCell->StartAggressiveEvent();
+    }
     _isWasAngry = true;
     SetState(UnitState::Aggressive);
     _mood->Rage();
     _stay->Pause();
-    if (!_currentCell)
-        return;
-    PlayTeleportFx(MOOD_FX_TIME);
-    _currentCell->SetCurrentPrisoner(this);
-    TeleportTo(_currentCell->AggressivePoint()->Position(), _currentCell->AggressivePoint()->Rotation());
-    _currentCell->DisableIcon();
-    _currentCell->StartAggressiveEvent();
 }
 
 void AIUnit::BackToCell() {

@@ -121,13 +121,13 @@ void AIUnit::CountHappy() {
 void AIUnit::GoToLiving() {
     _agent->SetRadius(LEAVING_RADIUS);
     PayAndLeave(_pointsFactory->GetNearestExitPoint(Position())->Position());
+    OnCollider();
 }
 
 void AIUnit::PayAndLeave(Vec3 exit) {
     WalkTo(exit);
     Pay();
     SetState(UnitState::Leaving);
-    OnCollider();
     OnReplace(*this);
 }
 

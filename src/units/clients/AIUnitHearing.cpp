@@ -34,7 +34,6 @@ void AIUnit::MoveToJudge(BasePointView& judgePoint) {
     _currentConvictedSeat = seat;
     _currentJudgePoint = judge;
     _myOwner = judge;
-    _isHandedOver = true;
     _mood->HideBubble();
     _selectCycle->Deactivate();
 
@@ -49,7 +48,7 @@ void AIUnit::MoveToJudge(BasePointView& judgePoint) {
 void AIUnit::OnJudgeReached() {
     _agent->SetEnabled(false);
     SetState(UnitState::Idle);
-    SetRotation(_currentConvictedSeat->Pos()->Rotation());
+    SetRotation(_currentConvictedSeat->Pos()->LocalRotation());
     _eventProvider->TriggerEvent(AppEventType::Tutorial, GameEvents::CameToJudge);
     UpdateIncomeTimer();
     _stay->Begin();

@@ -2,11 +2,9 @@
 
 #include "core/balance/BalanceConfig.h"
 #include "core/balance/GameBalanceConfigs.h"
-#include "core/level/LevelSystem.h"
 #include "core/params/GameParam.h"
 #include "core/params/GameParamFactory.h"
 #include "core/state/AppEventProvider.h"
-#include "core/state/GameFlags.h"
 #include "core/state/GameSystem.h"
 #include "core/timing/GameProgress.h"
 #include "core/timing/GameProgressFactory.h"
@@ -32,18 +30,6 @@ bool MayTurnAngry(const Ref<AIUnit>& unit) {
 }
 
 } // namespace
-
-void AggressiveView::Construct() {
-    _levelSystem->OnAllInited.Add(this, &AggressiveView::OnLevelReady);
-}
-
-// The tutorial starts the view of the level that it plays in, and no later one.
-void AggressiveView::OnLevelReady() {
-    if (!_flags->Has(GameFlag::TutorialFinished))
-        return;
-    Init();
-    PlayNormalAggressive();
-}
 
 void AggressiveView::Init() {
     _aggressiveCount = _params->GetParam<GameSystem>(GameParamType::AggressiveCount);

@@ -8,15 +8,13 @@ namespace sh {
 class AIUnit;
 class AppEventProvider;
 class GameBalanceConfigs;
-class GameFlags;
 class GameParam;
 class GameParamFactory;
 class GameProgress;
 class GameProgressFactory;
-class LevelSystem;
 class UnitFactory;
 
-/// Turns a level's prisoners angry now and then, and counts the served ones for their smiles.
+/// Turns a level's prisoners angry now and then, and counts the served ones for their smiles. The tutorial starts it.
 class AggressiveView : public BaseView, public IGameProgress, public IGameParam {
 public:
     /// May be called more than once.
@@ -34,11 +32,9 @@ public:
     void ResetHappyCount() { _happyCount = 0; }
 
 protected:
-    void Construct() override;
     void OnDestroy() override;
 
 private:
-    void OnLevelReady();
     void OnNormalAggression();
     void OnTutorialAggression();
 
@@ -47,8 +43,6 @@ private:
     Inject<GameParamFactory> _params{this};
     Inject<UnitFactory> _unitFactory{this};
     Inject<AppEventProvider> _eventProvider{this};
-    Inject<LevelSystem> _levelSystem{this};
-    Inject<GameFlags> _flags{this};
 
     Ref<GameProgress> _aggressiveProgress;
     Ref<GameProgress> _tutorialAggressiveProgress;

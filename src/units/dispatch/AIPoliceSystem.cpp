@@ -76,6 +76,7 @@ void AIPoliceSystem::Init() {
         }
         UpgradableParams.push_back({table.Type, *first});
     }
+    _dispatcher->ListenToClients();
 }
 
 // ---- Hiring

@@ -53,6 +53,9 @@ void SendFor(AIPolicemanRoom4& policeman, VisitorPoint& desk) {
 
 void Dispatcher::Construct() {
     _levelSystem->OnAllInited.Add(this, &Dispatcher::HookPoints);
+}
+
+void Dispatcher::ListenToClients() {
     _unitFactory->OnUnitChangeOwner.Add(this, &Dispatcher::OnUnitChangeOwner);
 }
 
@@ -61,8 +64,7 @@ void Dispatcher::HookPoints() {
         judge->OnFree.Add(this, &Dispatcher::OnFreeJudge);
     for (const auto& car : _pointsFactory->GetPointsTypeOf<PoliceCarPoint>(PointType::PoliceCarPoint)) {
         car->CycleComplete.Add(this, &Dispatcher::OnCycleComplete);
-        if (car->HasOrder())
-            OnCycleComplete(*car);
+        OnCycleComplete(*car);
     }
     for (const auto& desk : _pointsFactory->GetPointsTypeOf<VisitorPoint>(PointType::VisitorPoint))
         desk->OnCustomerCame.Add(this, &Dispatcher::OnVisitorCame);
@@ -173,6 +175,10 @@ void Dispatcher::OnAssistantFree(AIPolicemanAssistant& assistant) {
 
 bool Dispatcher::HaveCriminal() const {
     return AnyOf(_unitFactory->GetAllUnit(), IsWaitingOnBench);
+}
+
+bool Dispatcher::HaveJudgeCriminal() const {
+    return static_cast<bool>(Random::RandomValue(Filter(_unitFactory->GetAllUnit(), IsWaitingOnBench)));
 }
 
 Ref<AIPolicemanAssistant> Dispatcher::FindFreePolicemanAssistant() const {

@@ -25,6 +25,8 @@ class VisitorPoint;
 class Dispatcher : public Service {
 public:
     void Construct() override;
+    /// From now on a prisoner who sits down is sent an officer.
+    void ListenToClients();
 
     /// From now on the worker gets a job whenever he reports himself free.
     void Enrol(StaffUnit& worker);
@@ -33,6 +35,8 @@ public:
 
     /// Some prisoner is waiting on a bench.
     bool HaveCriminal() const;
+    /// The same, found by drawing one of them.
+    bool HaveJudgeCriminal() const;
     Ref<AIPolicemanAssistant> FindFreePolicemanAssistant() const;
     /// An assistant who waits for a free judge.
     Ref<AIPolicemanAssistant> FindWaitingPolicemanCriminalTypeOf(UnitSkinType skin) const;

@@ -47,6 +47,8 @@ constexpr float QUEUE_STOPPING_DISTANCE = 0.05f;
 constexpr float BARKER_SHARE = 0.4f;
 constexpr float CONFETTI_TIME = 1.5f;
 const Vec3 BALLOON_OFFSET{-0.102f, 0.18f, -0.356f};
+const Vec3 BAR_OFFSET{0, 0.6f, 0};
+constexpr float BUBBLE_HEIGHT = 0.4f;
 
 } // namespace
 
@@ -100,9 +102,10 @@ void AIDog::PrepareTraining() {
     _actionProgress = _progresses->CreateProgress(this, GameParamType::Timer, time, false)->Pause();
     _actionProgress->UpdatedEvent.Add(this, &AIDog::OnTrainingUpdated);
     _actionProgress->CompletedEvent.Add(this, &AIDog::OnTrainingComplete);
-    _progressBar = _uiFactory->SpawnProgressBar(Position() + _pbOffset, *_actionProgress, true);
+    _progressBar = _uiFactory->SpawnProgressBar(Position() + BAR_OFFSET, *_actionProgress, true);
     _progressBar->SetActive(false);
     _bubble = _uiFactory->SpawnBubble();
+    _bubble->SetPosition({Position().x, BUBBLE_HEIGHT, Position().z});
 }
 
 void AIDog::ShowLook() {
@@ -335,16 +338,26 @@ void AIDog::OnTrainingUpdated() {
 void AIDog::OnTrainingComplete() {
     SetDogState(DogState::WaitRes);
     RemoveBar();
-    if (const Ref<Node> gate = _currentSeatPoint->OutCellPos()) {
-        _fxFactory->PlayFx(FXType::Confetti, CONFETTI_TIME, Position());
-        SetPosition(gate->Position());
-        SetRotation(gate->Rotation());
+    try {
+        LeavePen();
+    } catch (const std::exception& error) {
+        _eventProvider->TriggerEvent(AppEventType::Analytics, GameEvents::LogError, {"exception", error.what()});
     }
     CreateNeed();
     _isFree = true;
     OnWaitItem(*this);
     if (IsTutorialOn())
         _eventProvider->TriggerEvent(AppEventType::Tutorial, GameEvents::GotDecision);
+}
+
+void AIDog::LeavePen() {
+    const Ref<Node> gate = _currentSeatPoint->OutCellPos();
+    if (!gate)
+        return;
+    _fxFactory->PlayFx(FXType::Confetti, CONFETTI_TIME, Position());
+    SetPosition(gate->Position());
+    SetRotation(gate->Rotation());
+    _agent->SetAvoidance(true);
 }
 
 void AIDog::CreateNeed() {

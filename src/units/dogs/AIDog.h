@@ -113,6 +113,8 @@ private:
     void RunProgress();
     void OnTrainingUpdated();
     void OnTrainingComplete();
+    /// Out through the pen's gate, when it has one.
+    void LeavePen();
     void CreateNeed();
     void OnEndTransaction(CollectableItem& item, const Ref<IStorage>& from, const Ref<IStorage>& to);
     void CompleteOrder();

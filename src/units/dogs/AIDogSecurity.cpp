@@ -183,19 +183,30 @@ void AIDogSecurity::TryTakeDog() {
         TryFindTrainingPoint();
 }
 
-// Any of his dogs will do: were he to wait with the first, the pens for the other kind would stand empty.
+// For his current dog, or else for the first that he leads.
 void AIDogSecurity::TryFindTrainingPoint() {
-    const DogList dogs = Dogs();
-    for (const Ref<AIDog>& dog : dogs) {
-        if (const Ref<DogTrainingPoint> pen = FindFreePoint(dog->GetDogType())) {
-            StartJob(Duty::GoToTrainingPoint);
-            _currentDog = dog;
-            _currentDogPoint = pen;
-            return SetOut(pen->AIPoint()->Position());
-        }
+    if (!_currentDog) {
+        const DogList dogs = Dogs();
+        if (dogs.empty())
+            return GoToSpawn();
+        _currentDog = dogs.front();
     }
-    if (dogs.empty() || !FindWaitingResDog())
+    if (_currentDog->CurrentState() == DogState::WaitRes)
+        return GoToItemGenerator(*_currentDog);
+    if (const Ref<DogTrainingPoint> pen = FindFreePoint(_currentDog->GetDogType()))
+        return GoToTrainingPoint(*pen);
+    if (!FindWaitingResDog())
         GoToSpawn();
+}
+
+void AIDogSecurity::GoToTrainingPoint(DogTrainingPoint& pen) {
+    if (!CheckActive())
+        return;
+    const Ref<AIDog> dog = _currentDog;
+    StartJob(Duty::GoToTrainingPoint);
+    _currentDog = dog;
+    _currentDogPoint = &pen;
+    SetOut(pen.AIPoint()->Position());
 }
 
 Ref<DogTrainingPoint> AIDogSecurity::FindFreePoint(DogType dogType) const {
@@ -212,8 +223,16 @@ void AIDogSecurity::TryPutDog() {
         return Halt();
     }
     const bool hasPutAny = !_currentDogPoint->TryPutDogFromPolice(*this).empty();
-    if (!hasPutAny || !FindWaitingResDog())
-        TryFindTrainingPoint();
+    if (hasPutAny || !_currentDog) {
+        ClearCurrentDog();
+        if (FindWaitingResDog())
+            return;
+        const DogList dogs = Dogs();
+        if (dogs.empty())
+            return GoToSpawn();
+        _currentDog = dogs.front();
+    }
+    TryFindTrainingPoint();
 }
 
 // ---- Going back

@@ -65,6 +65,7 @@ private:
     void GoToDog(AIDog& dog);
     void TryTakeDog();
     void TryFindTrainingPoint();
+    void GoToTrainingPoint(DogTrainingPoint& pen);
     Ref<DogTrainingPoint> FindFreePoint(DogType dogType) const;
     void TryPutDog();
 

@@ -39,6 +39,7 @@ void AIDogWalker::Reset(const UnitConfig& config) {
     _currentState = AIDogWalkerState::Idle;
     _followingUnit = nullptr;
     EnableCollider(true);
+    _fxFactory->PlayFx(FXType::Teleport, ARRIVAL_FX_TIME, _fxPoint->Position());
 }
 
 std::string_view AIDogWalker::StateName() const {
@@ -48,7 +49,6 @@ std::string_view AIDogWalker::StateName() const {
 void AIDogWalker::SetSpawnPoint(PoliceSpawnPoint& point) {
     StaffUnit::SetSpawnPoint(point);
     _cashRegisterID = point.CashRegisterID();
-    _fxFactory->PlayFx(FXType::Teleport, ARRIVAL_FX_TIME, _fxPoint->Position());
 }
 
 void AIDogWalker::EnableCollider(bool enabled) {

@@ -29,14 +29,13 @@ void AICashier::SetCashPoint(Ref<CashRegisterPoint> point) {
         Log::Error("CashRegisterPoint is NULL");
         return;
     }
-    // He may be hired for a register whose room is still closed, and must not show before it does.
-    GetNode().SetParent(*point->AIPoint());
     SetPosition(point->AIPoint()->Position());
     SetRotation(point->AIPoint()->Rotation());
 }
 
 void AICashier::SetCashierState(AICashierState state) {
-    _cashierState = state;
+    if (std::exchange(_cashierState, state) == state)
+        return;
     if (state == AICashierState::Idle)
         SetState(UnitState::Idle);
 }

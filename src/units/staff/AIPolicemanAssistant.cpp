@@ -17,6 +17,8 @@ SH_COMPONENT(AIPolicemanAssistant);
 namespace {
 constexpr float WORK_CHECK_PERIOD = 0.5f;
 constexpr float GENERATOR_REACH = 0.2f;
+/// The pose in which he walks to the one whom he fetches.
+constexpr float GO_TO_CRIMINAL_POSE = 0.2f;
 } // namespace
 
 void AIPolicemanAssistant::Reset(const UnitConfig& config) {
@@ -69,6 +71,8 @@ void AIPolicemanAssistant::CheckJudge() {
 }
 
 void AIPolicemanAssistant::TryFindJudge() {
+    // One whom the player has led off meanwhile will never wait for him again: kept, he would bind this assistant to
+    // him for good, sending him back to his post at every check.
     if (_currentCriminal && !IsEscorting() && _currentCriminal->State() != UnitState::WaitingCop)
         ReleaseCriminal();
 
@@ -119,7 +123,7 @@ void AIPolicemanAssistant::GoToCriminal(AIUnit& unit) {
     unit.SetIsHasPoliceMan(true);
     unit.OnPlayerTakeCriminal.Add(this, &AIPolicemanAssistant::OnPlayerTakeCriminalAction);
     SetDuty(Duty::GoToCriminal);
-    SetOut(unit.Position());
+    SetOut(unit.Position(), ARRIVAL_DISTANCE, GO_TO_CRIMINAL_POSE);
 }
 
 void AIPolicemanAssistant::TryTakeCriminal() {
@@ -149,6 +153,8 @@ void AIPolicemanAssistant::TryPutCriminal() {
     TryFindJudge();
 }
 
+// The claim goes whatever he was doing: kept while he fetched a judge's item, it would bind him for good to one whom
+// he can never take.
 void AIPolicemanAssistant::OnPlayerTakeCriminalAction() {
     ReleaseCriminal();
     GoToSpawn();
@@ -175,6 +181,8 @@ void AIPolicemanAssistant::GoToItemGenerator(JudgePoint& judge) {
     if (SetOutForGenerator(judge.ItemStorage()->ParamType(), GENERATOR_REACH)) {
         SetDuty(Duty::GoToGenerator);
     } else {
+        // Left standing, one who asked with a prisoner in tow would stand so for good, since he looks for work only
+        // when free. Sent back, he lets the judge go and his checks go on.
         Log::Debug("Can`t find generator");
         GoToSpawn();
     }

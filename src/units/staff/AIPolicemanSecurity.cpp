@@ -1,5 +1,7 @@
 #include "units/staff/AIPolicemanSecurity.h"
 
+#include "core/timing/GameProgress.h"
+#include "engine/nav/NavAgent.h"
 #include "units/UnitFactory.h"
 #include "units/clients/AIUnit.h"
 #include "units/dispatch/AIPoliceSystem.h"
@@ -17,6 +19,8 @@ void AIPolicemanSecurity::Reset(const UnitConfig& config) {
 }
 
 void AIPolicemanSecurity::TearDown() {
+    if (_checkCell)
+        _checkCell->CompletedEvent.Remove(this, &AIPolicemanSecurity::CheckCell);
     SetCurrentCriminal(nullptr);
     for (const Ref<AIUnit>& unit : Criminals())
         unit->OnMoveToCell.Remove(this, &AIPolicemanSecurity::RemoveUnit);
@@ -53,7 +57,14 @@ void AIPolicemanSecurity::SetCurrentCriminal(Ref<AIUnit> unit) {
     _currentCriminal = std::move(unit);
 }
 
+void AIPolicemanSecurity::Tick(float deltaTime) {
+    if (_agent->IsEnabled())
+        StaffUnit::Tick(deltaTime);
+}
+
 void AIPolicemanSecurity::GoToCriminal(AIUnit& unit) {
+    if (!_agent->IsEnabled())
+        return;
     SetCurrentCriminal(&unit);
     unit.OnChangeOwner.Add(this, &AIPolicemanSecurity::GoToSpawn); // somebody else got there first
     _securityState = Duty::GoToCriminal;
@@ -90,11 +101,14 @@ void AIPolicemanSecurity::TryTakeCriminal() {
     MakeFree();
 }
 
+// The cell is sought for the kind of the prisoner whom he came for, whether or not he leads him yet.
 void AIPolicemanSecurity::TryFindCell() {
-    SetCurrentCriminal(_unitFactory->GetFirstUnitByOwner(*this));
-    if (!_currentCriminal)
-        GoToSpawn();
-    else if (const Ref<BasePrisonCell> cell = FindFreeCell(_currentCriminal->Skin()))
+    if (!_currentCriminal) {
+        SetCurrentCriminal(_unitFactory->GetFirstUnitByOwner(*this));
+        if (!_currentCriminal)
+            return GoToSpawn();
+    }
+    if (const Ref<BasePrisonCell> cell = FindFreeCell(_currentCriminal->Skin()))
         GoToCell(*cell);
     else
         WaitForEmptyCells();
@@ -123,8 +137,23 @@ void AIPolicemanSecurity::WaitForEmptyCells() {
 // Handing over his last prisoner sends him back, and may already have got him his next.
 void AIPolicemanSecurity::TryPutCriminal() {
     _currentCell->TryPutCriminalFromPolice(*this);
-    if (_securityState == Duty::GoToCell)
+    if (_securityState != Duty::GoToCell)
+        return;
+    SetCurrentCriminal(nullptr);
+    TryFindCell();
+}
+
+void AIPolicemanSecurity::CheckCell() {
+    const bool isCellFull = _securityState == Duty::GoToCell && _currentCell && !_currentCell->HaveEmptyPlace() &&
+                            _currentCriminal && _currentCriminal->State() != UnitState::Waiting;
+    if (isCellFull)
+        return TryFindCell();
+    if (_securityState != Duty::Idle)
+        return;
+    if (const Ref<AIUnit> first = _unitFactory->GetFirstUnitByOwner(*this)) {
+        SetCurrentCriminal(first);
         TryFindCell();
+    }
 }
 
 void AIPolicemanSecurity::RemoveUnit(AIUnit& unit) {

@@ -6,6 +6,7 @@ namespace sh {
 
 class AIUnit;
 class BasePrisonCell;
+class GameProgress;
 
 enum class AIPolicemanSecurityState { None, GoToCell, GoToCriminal, Idle, GoToSpawn, TakeCriminal, WaitFreeCell };
 
@@ -17,6 +18,7 @@ public:
     using StaffUnit::Reset;
     void Reset(const UnitConfig& config) override;
     void TearDown() override;
+    void Tick(float deltaTime) override;
     std::string_view StateName() const override;
 
     void GoToCriminal(AIUnit& unit);
@@ -45,10 +47,14 @@ private:
     void TryPutCriminal();
     void GoToSpawn();
     void RemoveUnit(AIUnit& unit);
+    /// Looks again for a cell when his has filled up on the way, or when he stands idle with prisoners in tow.
+    void CheckCell();
 
     Duty _securityState = Duty::None;
     Ref<AIUnit> _currentCriminal;
     Ref<BasePrisonCell> _currentCell;
+    /// Would run CheckCell; nothing sets it going.
+    Ref<GameProgress> _checkCell;
     int _criminalCapacity = 0;
 };
 

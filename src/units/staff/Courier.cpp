@@ -30,7 +30,7 @@ bool Courier::SetOutForGenerator(GameParamType type, float arrivalDistance) {
     EmptyHands();
     _currentGenerator = generator;
     _itemType = type;
-    SetOut(generator->CollectView().Position(), arrivalDistance);
+    SetOut(generator->Position(), arrivalDistance);
     return true;
 }
 

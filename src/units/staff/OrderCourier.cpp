@@ -40,7 +40,6 @@ void OrderCourier::OnArrived() {
             GoToSpawn();
     } else if (_courierState != OrderCourierState::GoToCustomer) {
         Halt();
-        OnSpawnPoint();
     } else if (!IsCatchingItem()) {
         Deliver();
         GoToSpawn();

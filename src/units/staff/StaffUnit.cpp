@@ -59,13 +59,13 @@ void StaffUnit::OnSpawnPoint() {
     SetState(UnitState::Idle);
 }
 
-void StaffUnit::SetOut(Vec3 destination, float arrivalDistance) {
+void StaffUnit::SetOut(Vec3 destination, float arrivalDistance, float pose) {
     _isWalking = true;
     _arrivalDistance = arrivalDistance;
     WalkTo(destination);
     // One who is sent to where he stands would otherwise twitch.
     if (_agent->RemainingDistance() >= arrivalDistance)
-        SetState(UnitState::Moving);
+        SetState(UnitState::Moving, pose);
 }
 
 void StaffUnit::SetOutForSpawn() {

@@ -37,8 +37,8 @@ public:
 protected:
     static constexpr float ARRIVAL_DISTANCE = 0.1f;
 
-    /// OnArrived follows, unless another walk is started first.
-    void SetOut(Vec3 destination, float arrivalDistance = ARRIVAL_DISTANCE);
+    /// OnArrived follows, unless another walk is started first. `pose` is the walking pose's value.
+    void SetOut(Vec3 destination, float arrivalDistance = ARRIVAL_DISTANCE, float pose = 0);
     void SetOutForSpawn();
     /// Runs every frame while he stands at the end of his walk, so that a step that cannot be taken yet is tried again.
     virtual void OnArrived() = 0;
