@@ -121,6 +121,7 @@ StepEnd FirstPrisonersScript::MoveToCell(const TutorialConfig& row) {
 
 StepEnd FirstPrisonersScript::WaitingNextStep() {
     Bundle(GameFlag::TutorialSaveStep3);
+    _units->DecreaseDividerStayPoint(1);
     _rewardFactory->RunFirstCooldown();
     SetFlags({GameFlag::GotRewardCase, GameFlag::TutorialSaveStep3, GameFlag::CanSpawnPrisoner1});
     HideArrows();
