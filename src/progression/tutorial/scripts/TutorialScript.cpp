@@ -12,6 +12,8 @@
 #include "progression/tutorial/TutorialSystem.h"
 #include "ui/upgrades/UpgradePointWindow.h"
 #include "ui/upgrades/UpgradePoliceWindow.h"
+#include "units/dispatch/AIPoliceSystem.h"
+#include "world/items/CollectableItemsFactory.h"
 
 namespace sh {
 
@@ -96,6 +98,14 @@ void TutorialScript::RemoveFlags(std::initializer_list<GameFlag> flags) {
 void TutorialScript::TopUpTo(int price) {
     if (!_gameSystem->IsEnoughCurrency(GameParamType::Soft, static_cast<float>(price)))
         _gameSystem->AddCurrency(GameParamType::Soft, price - _gameSystem->Soft()->IntValue());
+}
+
+int TutorialScript::Carried(GameParamType item) const {
+    return _items->GetItemCountFromPlayer(item);
+}
+
+bool TutorialScript::IsHired(GameParamType staff) const {
+    return _police->GetLevel(staff) > 1;
 }
 
 Ref<UpgradePoliceWindow> TutorialScript::StaffWindow() const {

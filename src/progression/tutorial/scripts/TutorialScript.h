@@ -14,6 +14,7 @@ namespace sh {
 
 class AIPoliceSystem;
 class BaseButton;
+class CollectableItemsFactory;
 class GameCamera;
 class GameFlags;
 class GameSystem;
@@ -79,6 +80,10 @@ protected:
     void RemoveFlags(std::initializer_list<GameFlag> flags);
     /// Tops the soft currency up to exactly `price` when the player has less.
     void TopUpTo(int price);
+    /// Items of that kind in the player's hands.
+    int Carried(GameParamType item) const;
+    /// The first of that staff is hired.
+    bool IsHired(GameParamType staff) const;
 
     /// Empty when it is not registered: then every window action of a step is skipped.
     Ref<UpgradePoliceWindow> StaffWindow() const;
@@ -111,6 +116,7 @@ protected:
 
 private:
     Inject<TutorialSystem> _tutorial{this};
+    Inject<CollectableItemsFactory> _items{this};
 };
 
 } // namespace sh
