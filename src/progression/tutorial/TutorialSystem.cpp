@@ -150,7 +150,9 @@ void TutorialSystem::CompletePart(int partId) {
 void TutorialSystem::LoadTutorialSaves(int partId, int step) {
     Log::Debug("TUTORIAL: partId{0}, step{1}", partId, step);
     StartTutorial(_levelSystem->CurrentLevel()->Id(), partId, step);
-    _isPlaying = true;
+    // A part whose steps all passed at once has ended inside its start, and would read as playing with nothing left.
+    if (_currentStepIndex >= 0)
+        _isPlaying = true;
 }
 
 void TutorialSystem::StartTutorial(int tutorialId, int tutorialPartId, int stepId) {

@@ -283,10 +283,6 @@ StepEnd PrisonScript::CloseCashier() {
     return StepEnd::Next();
 }
 
-bool PrisonScript::IsHired(GameParamType staff) const {
-    return _police->GetLevel(staff) > 1;
-}
-
 bool PrisonScript::IsPlayerUpgraded() const {
     return AnyOf(ABILITIES, [this](GameParamType ability) { return _upgrades->GetLevel(ability) > 1; });
 }

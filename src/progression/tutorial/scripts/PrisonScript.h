@@ -29,7 +29,6 @@ private:
     StepEnd CloseUpgradeWindow();
     StepEnd CloseCashier();
 
-    bool IsHired(GameParamType staff) const;
     bool IsPlayerUpgraded() const;
 
     Inject<UpgradePlayerSystem> _upgrades{this};
