@@ -4,11 +4,19 @@
 #include "core/level/LevelSystem.h"
 #include "core/save/SaveSystem.h"
 #include "core/state/GameFlags.h"
+#include "engine/ui/RectTransform.h"
 #include "playtest/Session.h"
 #include "playtest/bot/Bot.h"
+#include "progression/tutorial/TutorialArrow.h"
 #include "progression/tutorial/TutorialResume.h"
 #include "progression/tutorial/TutorialSystem.h"
 #include "support/GameTest.h"
+#include "ui/flow/TutorialWindow.h"
+#include "ui/hud/GameWindow.h"
+#include "ui/levelup/LevelUpRewardWindow.h"
+#include "ui/tasks/TaskListWindow.h"
+#include "ui/upgrades/UpgradePointWindow.h"
+#include "ui/upgrades/UpgradePoliceWindow.h"
 #include "units/UnitFactory.h"
 #include "units/clients/AIUnit.h"
 #include "world/cells/BasePrisonCell.h"
@@ -73,15 +81,73 @@ TEST_F(TutorialTest, APartThatWasInterruptedIsTakenUpAgain) {
     EXPECT_FALSE(Has(TutorialFinished));
 }
 
-TEST_F(TutorialTest, APartLeftBehindOnTheOldLevelEndsOnTheNew) {
+TEST_F(TutorialTest, TheNextLevelDoesNotTakeUpAPartAgain) {
     StoreFlags({TutorialSaveStep14, Room3Tutorial, TutorialSaveStep18});
     Start();
     ASSERT_TRUE(Tutorial().IsPlaying());
-    Balance().Tutorial.clear();
     Get<LevelSystem>().LoadNextLevel();
     Run(1);
     EXPECT_FALSE(Tutorial().IsPlaying());
-    EXPECT_TRUE(Has(Room3TutorialFinished));
+    EXPECT_FALSE(Has(Room3TutorialFinished));
+    EXPECT_EQ(Tutorial().CurrentAction(), StepAction::ShowConvicted);
+}
+
+/// A level without its markers, and a scene without the windows that the steps use: each step does what it can.
+TEST_F(TutorialTest, EveryStepGetsByWithoutItsWindowsAndMarkers) {
+    UseLevel("test_levels/bare");
+    Start();
+    Get<TutorialSystem>().FinishTutorial();
+    Find<UpgradePoliceWindow>().GetNode().Destroy();
+    Find<UpgradePointWindow>().GetNode().Destroy();
+    Find<TutorialWindow>().GetNode().Destroy();
+    Find<GameWindow>().GetNode().Destroy();
+    Find<TaskListWindow>().GetNode().Destroy();
+    Find<LevelUpRewardWindow>().GetNode().Destroy();
+    Step();
+    for (const int part : {TutorialSystem::MAIN_PART, TutorialSystem::COURT_PART, TutorialSystem::DOG_PART}) {
+        Tutorial().LoadTutorialSaves(part, 1);
+        for (int step = 0; step < 60 && Tutorial().IsPlaying(); ++step) {
+            Tutorial().OnStepFinished();
+            Run(1);
+        }
+        EXPECT_FALSE(Tutorial().IsPlaying()) << "part " << part << " at " << NameOf(Tutorial().CurrentAction());
+    }
+    for (const GameFlag flag : {TutorialSaveStep8, TutorialSaveStep15, TutorialSaveStep16, TutorialSaveStep17})
+        Tutorial().ApplyBundle(flag);
+    Tutorial().LoadSave8();
+    Tutorial().SpawnTutorialAngryPrisoner();
+    Tutorial().SpawnTutorialRewardCase();
+    Run(1);
+}
+
+TEST_F(TutorialTest, TheFingerTakesItsElementsPlaceButNeverItsScale) {
+    UseLevel("test_levels/bare");
+    Set("SkipTutorial=true");
+    Start();
+    TutorialArrow& finger = Find<TutorialArrow>();
+    const Ref<Node> startParent = finger.GetNode().Parent();
+    Node& plain = startParent->CreateChild("Plain");
+    plain.SetRotation(Euler(0, 0, 30));
+    Node& anchored = startParent->CreateChild("Anchored");
+    CustomTutorialArrowAnchor& anchor = anchored.AddComponent<CustomTutorialArrowAnchor>();
+    anchor.Anchor = {10, 20};
+    anchor.Scale = Vec3(2);
+    const auto isTurnedAs = [&](Quat rotation) {
+        return std::abs(glm::dot(finger.GetNode().Rotation(), rotation)) > 0.999f;
+    };
+
+    finger.Show(RectTransform::Of(plain));
+    EXPECT_EQ(RectTransform::Of(finger.GetNode()).AnchoredPosition(), Vec2(0));
+    EXPECT_TRUE(isTurnedAs(plain.Rotation()));
+    EXPECT_EQ(finger.GetNode().LocalScale(), Vec3(0.7f));
+
+    finger.Show(RectTransform::Of(anchored));
+    EXPECT_EQ(RectTransform::Of(finger.GetNode()).AnchoredPosition(), Vec2(10, 20));
+    EXPECT_TRUE(isTurnedAs(Euler(anchor.Rotation)));
+    EXPECT_EQ(finger.GetNode().LocalScale(), Vec3(0.7f));
+
+    finger.ShowWorldSpace();
+    EXPECT_EQ(finger.GetNode().Parent(), startParent);
 }
 
 TEST(TutorialPlayTest, KilledBeforeTheVipTurnsAngryItBringsAnAngryPrisonerBack) {

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <map>
-#include <optional>
 #include <typeinfo>
 
 #include "core/enums/GameEvents.h"
@@ -14,22 +13,32 @@ struct TutorialConfig;
 
 enum class TutorialNextStepCondition { None, Tap, PressedButton, Action, UIOpened, UIClosed, GoToNextStep };
 
-/// What a tutorial step waits for.
+/// What a tutorial step waits for: the condition and its parameter, as the step returns them.
 struct StepEnd {
     using Goal = std::function<bool()>;
 
     TutorialNextStepCondition Condition = TutorialNextStepCondition::None;
-    std::optional<GameEvents> Event{};
+    /// For Action.
+    GameEvents Event{};
     /// For UIOpened and UIClosed.
     const std::type_info* Window = nullptr;
-    /// An event is lost when it comes before its step, or before a restart. So a step also says how to tell from the
-    /// station itself that there is nothing left to wait for. It is asked as the step starts, and often afterwards.
+    /// An event that comes before its step has started is lost, and so is one raised before a restart: the step
+    /// would then wait for good. So a step may also say how to tell from the station that what it waits for is
+    /// done already. The driver asks as the step starts, and lets it go on at once when it is.
     Goal IsReached{};
+    /// Some events never come in our station, and the step would wait for good. The driver then asks IsReached
+    /// every 0.1 s as well.
+    bool IsPolled = false;
 
-    static StepEnd AtOnce() { return {TutorialNextStepCondition::GoToNextStep}; }
-    static StepEnd When(Goal isReached) { return On(std::nullopt, std::move(isReached)); }
-    static StepEnd On(std::optional<GameEvents> event, Goal isReached) {
+    static StepEnd Next() { return {TutorialNextStepCondition::GoToNextStep}; }
+    static StepEnd WaitsFor(GameEvents event, Goal isReached = {}) {
         return {TutorialNextStepCondition::Action, event, nullptr, std::move(isReached)};
+    }
+    /// For an event that never comes here: the goal alone ends the step.
+    static StepEnd PolledFor(GameEvents event, Goal isReached) {
+        StepEnd end = WaitsFor(event, std::move(isReached));
+        end.IsPolled = true;
+        return end;
     }
 };
 

@@ -10,7 +10,7 @@ SH_COMPONENT(TutorialArrow);
 
 void CustomTutorialArrowAnchor::Describe(Fields& fields) {
     BaseUIView::Describe(fields);
-    SH_FIELDS(fields, Anchor, Rotation);
+    SH_FIELDS(fields, Anchor, Scale, Rotation);
 }
 
 void TutorialArrow::Describe(Fields& fields) {

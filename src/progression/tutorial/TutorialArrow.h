@@ -10,6 +10,8 @@ class RectTransform;
 class CustomTutorialArrowAnchor : public BaseUIView {
 public:
     Vec2 Anchor{0};
+    /// The finger keeps its own scale, whatever this says.
+    Vec3 Scale{1};
     /// Euler angles.
     Vec3 Rotation{0};
 

@@ -47,7 +47,9 @@ constexpr GameFlag SKIPPED_FLAGS[] = {ContinueGame,        CanSpawnPrisoner1,  T
                                       TutorialSaveStep14,  TutorialSaveStep15, TutorialSaveStep16, TutorialSaveStep17,
                                       TutorialSaveStep18,  RateGameShowed};
 
-/// Skipping raises the court's save step too, whether or not there is a court yet.
+/// A part that is over is not taken up again. The court's save steps stand above the dog room's, so a game killed in
+/// the dog room would go back to the court's last steps, finish there, and leave the dog room unfinished for good; and
+/// skipping raises the court's first save step whether or not there is a court yet.
 bool CanResume(const GameFlags& flags, int part) {
     if (part == COURT)
         return (flags.Has(Room3Tutorial) || flags.Has(TutorialSaveStep20)) && !flags.Has(Room3TutorialFinished);

@@ -1,49 +1,45 @@
 #include "progression/tutorial/TutorialSystem.h"
 
+#include <cmath>
+
 #include "core/SceneData.h"
 #include "core/balance/GameBalanceConfigs.h"
-#include "core/camera/CameraLook.h"
-#include "core/camera/GameCamera.h"
+#include "core/balance/TutorialConfig.h"
 #include "core/config/ProjectSettings.h"
 #include "core/guidance/PlayerArrow.h"
 #include "core/guidance/TargetArrow.h"
 #include "core/level/LevelSystem.h"
 #include "core/level/LevelView.h"
 #include "core/params/GameParam.h"
+#include "core/params/GameParamFactory.h"
 #include "core/state/AppEventProvider.h"
 #include "core/state/GameFlags.h"
 #include "core/state/GameSystem.h"
+#include "core/timing/GameProgress.h"
 #include "core/timing/GameProgressFactory.h"
-#include "core/timing/InvokeSystem.h"
 #include "core/windows/BaseButton.h"
 #include "core/windows/BaseWindow.h"
 #include "core/windows/WindowsSystem.h"
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "progression/tutorial/TutorialArrow.h"
-#include "progression/tutorial/TutorialGuide.h"
 #include "progression/tutorial/TutorialResume.h"
-#include "progression/tutorial/TutorialStage.h"
-#include "progression/tutorial/UpgradeLesson.h"
 #include "progression/tutorial/scripts/CourtScript.h"
 #include "progression/tutorial/scripts/DogScript.h"
 #include "progression/tutorial/scripts/FirstPrisonersScript.h"
 #include "progression/tutorial/scripts/GarageScript.h"
 #include "progression/tutorial/scripts/PrisonScript.h"
-#include "services/boosts/Boost.h"
-#include "services/boosts/BoostSystem.h"
-#include "units/UnitFactory.h"
-#include "units/buses/BusSystem.h"
-#include "units/buses/PrisonerBus.h"
-#include "units/clients/AIUnit.h"
-#include "world/areas/NewAreaPoint.h"
+#include "ui/flow/TutorialWindow.h"
+#include "ui/upgrades/UpgradePointWindow.h"
+#include "ui/upgrades/UpgradePoliceWindow.h"
+#include "units/clients/AggressiveView.h"
 
 namespace sh {
 
 namespace {
 
-constexpr float WATCH_PERIOD = 0.1f;
-constexpr float FINGER_AFTER_BOOST = 5;
-constexpr float EXPANSION_ARROW_TIME = 2;
+/// How often a step whose event never comes asks whether its goal is reached.
+constexpr float GOAL_CHECK_PERIOD = 0.1f;
 
 TutorialStepAction FinishingAction(int partId) {
     if (partId == TutorialSystem::COURT_PART)
@@ -62,227 +58,216 @@ void TutorialSystem::AddScript() {
 }
 
 void TutorialSystem::Init() {
-    _guide = GetContainer().Make<TutorialGuide>();
-    _stage = GetContainer().Make<TutorialStage>();
-    _lesson = GetContainer().Make<UpgradeLesson>();
     AddScript<FirstPrisonersScript>();
     AddScript<PrisonScript>();
     AddScript<GarageScript>();
     AddScript<CourtScript>();
     AddScript<DogScript>();
 
+    _arrow = _sceneData->UI()->GetComponentInChildren<TutorialArrow>(Inactive::Include);
+    _arrow->Init();
+    _playerArrow->Init();
     _levelSystem->OnLoadedLevel.Add(this, &TutorialSystem::OnLevelLoaded);
     _levelSystem->OnPlayLevel.Add(this, &TutorialSystem::OnPlayLevel);
+    // The steps' goals and delayed shows would use the objects of a level that is gone.
     _levelSystem->OnDestroyLevel.Add(this, &TutorialSystem::FinishTutorial);
-    BaseButton::AnyButtonClickedEvent.Add(this, &TutorialSystem::OnButtonPressed);
-    _windows->WindowOpenedEvent.Add(
-        this, [this](BaseWindow& window) { OnWindowEvent(TutorialNextStepCondition::UIOpened, window); });
-    _windows->WindowClosedEvent.Add(
-        this, [this](BaseWindow& window) { OnWindowEvent(TutorialNextStepCondition::UIClosed, window); });
 
-    _progresses->CreateProgress(this, GameParamType::Timer, WATCH_PERIOD, true)
-        ->CompletedEvent.Add(this, &TutorialSystem::Watch);
-    _checkTutorialTimer =
-        _progresses->CreateProgress(this, GameParamType::TutorialTimer, _balance->DefaultBalance().CaseTimer, false);
-    _checkTutorialTimer->Pause()->CompletedEvent.Add(this, &TutorialSystem::StartFirstTimer);
+    _checkTutorialTimer = _progresses->CreateProgress(this, GameParamType::TutorialTimer,
+                                                      _balance->DefaultBalance().CaseTimer, false, true, false);
+    _checkTutorialTimer->CompletedEvent.Add(this, &TutorialSystem::StartFirstTimer);
+    _checkTutorialTimer->Pause();
+    _progresses->CreateProgress(this, GameParamType::Timer, GOAL_CHECK_PERIOD, true)
+        ->CompletedEvent.Add(this, &TutorialSystem::CheckGoal);
+
+    _playerArrow->Hide(false);
+    _targetArrow->Hide(false);
+    _tutorial = _windows->GetWindow<TutorialWindow>();
 }
 
 void TutorialSystem::OnLevelLoaded() {
-    if (!std::exchange(_hasPlayedLevel, true))
-        _levelSystem->PlayLevel();
-    else if (!_gameFlags->Has(GameFlag::TutorialFinished))
-        OnPlayLevel(); // the player flew off in the middle of a part
+    _levelSystem->OnLoadedLevel.Remove(this, &TutorialSystem::OnLevelLoaded);
+    SubscribeWindowEvents();
+    _levelSystem->PlayLevel();
+    _moneyCount = static_cast<int>(std::trunc(_balance->DefaultBalance().MoneyCountBeforBuyCop));
+}
+
+void TutorialSystem::SubscribeWindowEvents() {
+    BaseButton::AnyButtonClickedEvent.Add(this, &TutorialSystem::OnButtonPressed);
+    _windows->WindowOpenedEvent.Add(this, &TutorialSystem::OnWindowOpened);
+    _windows->WindowClosedEvent.Add(this, &TutorialSystem::OnWindowClosed);
 }
 
 void TutorialSystem::OnPlayLevel() {
-    if (_settings->SkipTutorial || _gameFlags->Has(GameFlag::TutorialFinished))
-        Skip();
-    else
+    if (!_settings->SkipTutorial && !_gameFlags->Has(GameFlag::TutorialFinished))
         Resume();
+    else
+        Skip();
 }
 
 void TutorialSystem::Resume() {
     if (_gameFlags->Has(GameFlag::TutorialSaveStep7))
-        _stage->StartAggression();
+        PlayNormalAggressive();
     const ResumePoint point = FindResumePoint(*_gameFlags);
-    _stage->PrepareResume(point.Flag);
+    switch (point.Flag) {
+    case GameFlag::TutorialSaveStep17:
+        LoadSave17();
+        break;
+    case GameFlag::TutorialSaveStep8:
+        LoadSave8();
+        break;
+    case GameFlag::TutorialSaveStep16:
+        SpawnTutorialAngryPrisoner();
+        break;
+    case GameFlag::TutorialSaveStep15:
+        SpawnTutorialRewardCase();
+        break;
+    default:
+        break;
+    }
     LoadTutorialSaves(point.Part, point.Step);
 }
 
 void TutorialSystem::Skip() {
-    // A saved purchase starts its part as the level loads.
+    // A purchase in the save starts its part as the level loads. Its first step hides the room's generators, objects
+    // and cashier pad, and only its last step would show them again.
     if (_isPlaying) {
         CompletePart(_currentPartId);
         FinishTutorial();
     }
     SetSkippedTutorialFlags(*_gameFlags);
-    _stage->EnableExpandRoom(TutorialTarget::ExpandRoom1, true);
-    _stage->StartAggression();
+    EnableExpandRoom(TutorialTarget::ExpandRoom1, true);
+    PlayNormalAggressive();
+    _isPlaying = false;
 }
 
 /// Does what the part's last step does.
 void TutorialSystem::CompletePart(int partId) {
     _currentAction = FinishingAction(partId);
-    _actions.at(_currentAction)({});
+    if (const auto step = _actions.find(_currentAction); step != _actions.end())
+        step->second({});
 }
 
 void TutorialSystem::LoadTutorialSaves(int partId, int step) {
     Log::Debug("TUTORIAL: partId{0}, step{1}", partId, step);
     StartTutorial(_levelSystem->CurrentLevel()->Id(), partId, step);
+    // A part whose steps all passed at once has ended inside its start, and would read as playing with nothing left.
+    if (_currentStepIndex >= 0)
+        _isPlaying = true;
 }
 
 void TutorialSystem::StartTutorial(int tutorialId, int tutorialPartId, int stepId) {
-    FinishTutorial();
+    SubscribeWindowEvents();
     _isPlaying = true;
     _gameFlags->RemoveFlag(GameFlag::TutorialFinished);
+    StartTutorialSteps(tutorialId, tutorialPartId, stepId);
+}
+
+void TutorialSystem::StartTutorialSteps(int tutorialId, int tutorialPartId, int id) {
     _currentTutorialId = tutorialId;
     _currentPartId = tutorialPartId;
+    // A part that starts while another runs would run that one again from its first step, at index 0 of the joined
+    // list. It takes the list for itself; the other is taken up again when it ends.
+    _steps.clear();
 
-    const auto isSelected = [&](const TutorialConfig& row) {
-        return row.Region == tutorialId && row.PartId == tutorialPartId && row.StepId >= stepId;
-    };
-    const std::vector<TutorialConfig>& rows = _balance->DefaultBalance().Tutorial;
-    for (const TutorialConfig& row : rows)
-        if (isSelected(row) && _actions.contains(row.StepAction))
-            _steps.push_back(&row);
-
-    if (_steps.empty())
+    const TutorialConfig* first = nullptr;
+    for (const TutorialConfig& row : _balance->DefaultBalance().Tutorial)
+        if (row.Region == tutorialId && row.PartId == tutorialPartId && row.StepId >= id) {
+            first = first ? first : &row;
+            SetTutorialAction(row);
+        }
+    // Without rows the part would never end: it ends at once, as its last step would end it.
+    if (!first) {
         CompletePart(tutorialPartId);
-    else
-        _currentStepAnalyticIndex = FindIf(rows, isSelected)->StepId;
-    RunSteps(0);
-}
-
-void TutorialSystem::RunSteps(int fromIndex) {
-    for (int index = fromIndex; index < Count(_steps); ++index) {
-        if (index > fromIndex)
-            ReportStep();
-        if (StartStep(index))
-            return;
+        FinishTutorial();
+        return;
     }
-    OnPartEnded();
+    _currentStepAnalyticIndex = first->StepId;
+    StartStep(0);
 }
 
-/// True when the step has something to wait for.
-bool TutorialSystem::StartStep(int index) {
-    ClearStep();
-    const TutorialConfig& row = *_steps[index];
-    _currentStepIndex = index;
+void TutorialSystem::SetTutorialAction(const TutorialConfig& row) {
+    if (_actions.contains(row.StepAction))
+        _steps.push_back(&row);
+}
+
+void TutorialSystem::StartStep(int stepIndex) {
+    if (stepIndex > 0) {
+        _eventProvider->TriggerEvent(GameEvents::TutorialStepComplete,
+                                     {_currentTutorialId, _levelSystem->CurrentRoomId(), _currentPartId,
+                                      _currentStepAnalyticIndex, _currentAction});
+        ++_currentStepAnalyticIndex;
+    }
+    if (stepIndex >= Count(_steps)) {
+        OnStepsRanOut();
+        return;
+    }
+    _currentStepIndex = stepIndex;
+    const TutorialConfig& row = *_steps[stepIndex];
     _currentAction = row.StepAction == TutorialStepAction::None ? TutorialStepAction::StartTutorial : row.StepAction;
-
-    _stepEnd = _actions.at(row.StepAction)(row);
-    if (_stepEnd.Condition == TutorialNextStepCondition::GoToNextStep || (_stepEnd.IsReached && _stepEnd.IsReached()))
-        return false;
-    _guide->ShowTip(row.StepActionParam2);
-    _guide->Update();
-    return true;
+    // What the step does may raise the event that the step before it waited for.
+    _nextStep = {};
+    _nextStep = _actions.at(row.StepAction)(row);
+    if (_nextStep.Condition == TutorialNextStepCondition::GoToNextStep)
+        StartStep(_currentStepIndex + 1);
+    else if (_nextStep.IsReached && _nextStep.IsReached())
+        StartStep(_currentStepIndex + 1);
 }
 
-void TutorialSystem::ReportStep() {
-    _eventProvider->TriggerEvent(GameEvents::TutorialStepComplete,
-                                 {_currentTutorialId, _levelSystem->CurrentRoomId(), _currentPartId,
-                                  _currentStepAnalyticIndex++, _currentAction});
-}
-
-void TutorialSystem::ClearStep() {
-    _stepEnd = {};
-    _guide->Clear();
-    _lesson->Release();
-}
-
-void TutorialSystem::OnPartEnded() {
+void TutorialSystem::OnStepsRanOut() {
     const int endedPart = _currentPartId;
     FinishTutorial();
+    // A part that a purchase started in the middle of another takes the other one up again.
     if (_settings->SkipTutorial || !_gameFlags->Has(GameFlag::TutorialFinished) || !HasUnfinishedPart(*_gameFlags))
         return;
     if (FindResumePoint(*_gameFlags).Part != endedPart)
         Resume();
 }
 
-void TutorialSystem::FinishTutorial() {
-    if (!std::exchange(_isPlaying, false))
-        return;
-    ClearStep();
-    _steps.clear();
-    _currentTutorialId = -1;
-    _currentStepIndex = -1;
-}
-
-void TutorialSystem::OnStepFinished() {
-    if (!_isPlaying)
-        return;
-    ReportStep();
-    RunSteps(_currentStepIndex + 1);
-}
-
-void TutorialSystem::Watch() {
-    if (!_isPlaying)
-        return;
-    if (_stepEnd.IsReached && _stepEnd.IsReached())
-        OnStepFinished();
-    else
-        _guide->Update();
+void TutorialSystem::CheckGoal() {
+    if (_isPlaying && _nextStep.IsPolled && _nextStep.IsReached())
+        StartStep(_currentStepIndex + 1);
 }
 
 void TutorialSystem::OnAction(GameEvents eventType, const Arguments&) {
-    if (_stepEnd.Condition == TutorialNextStepCondition::Action && _stepEnd.Event == eventType)
-        OnStepFinished();
+    if (_nextStep.Condition == TutorialNextStepCondition::Action && _nextStep.Event == eventType)
+        StartStep(_currentStepIndex + 1);
 }
 
 void TutorialSystem::OnButtonPressed() {
-    if (_stepEnd.Condition == TutorialNextStepCondition::PressedButton)
+    if (_nextStep.Condition == TutorialNextStepCondition::PressedButton)
         OnStepFinished();
 }
 
-void TutorialSystem::OnWindowEvent(TutorialNextStepCondition condition, const BaseWindow& window) {
-    if (_stepEnd.Condition == condition && _stepEnd.Window && *_stepEnd.Window == typeid(window))
+void TutorialSystem::OnWindowOpened(BaseWindow& window) {
+    if (_nextStep.Condition == TutorialNextStepCondition::UIOpened && _nextStep.Window &&
+        *_nextStep.Window == typeid(window))
         OnStepFinished();
 }
 
-void TutorialSystem::ShowBusDelay() {
-    InvokeSystem::CancelInvoke({this, &TutorialSystem::ShowBusDelay});
-    if (const auto& buses = _busSystem->GetBuses(); !buses.empty())
-        _gameCamera->Follow(&buses.front()->GetNode(), true);
+void TutorialSystem::OnWindowClosed(BaseWindow& window) {
+    if (_nextStep.Condition == TutorialNextStepCondition::UIClosed && _nextStep.Window &&
+        *_nextStep.Window == typeid(window))
+        OnStepFinished();
 }
 
-void TutorialSystem::DelayedCallShopArrows() {
-    const auto isOrange = [](const Ref<AIUnit>& unit) { return unit->Skin() == UnitSkinType::Prisoner1; };
-    if (const Ref<AIUnit> prisoner = FirstOf(_units->GetAllUnit(), isOrange)) {
-        _targetArrow->Show(prisoner->GetNode(), prisoner->TutorialOffset());
-        _playerArrow->Show(prisoner->GetNode(), Vec3(0));
-    }
-}
-
-void TutorialSystem::InvokeBoostByPlacement(AdPlacement placement) {
-    if (const Ref<Boost> boost = _boostSystem->GetAdBoost(placement)) {
-        boost->FinishedEvent.Add(this, &TutorialSystem::BoostOnFinishedEvent);
-        boost->SetReady();
-    }
-}
-
-void TutorialSystem::BoostOnFinishedEvent(Boost& boost) {
-    boost.FinishedEvent.Remove(this, &TutorialSystem::BoostOnFinishedEvent);
-    InvokeSystem::StartInvoke({this, [this] { _sceneData->Arrow()->Hide(); }}, FINGER_AFTER_BOOST);
-}
-
-void TutorialSystem::ShowBuyNewAreaDelay(NewAreaPoint& area) {
-    if (const Ref<CameraLook> look = area.GetNode().GetComponentInChildren<CameraLook>())
-        look->Launch();
-}
-
-void TutorialSystem::ShowExpandRoom() {
-    const Ref<CustomTutorialTarget> marker = _stage->Marker(TutorialTarget::ExpandRoom1);
-    if (!marker)
-        return;
-    if (const Ref<CameraLook> look = marker->GetNode().GetComponentInChildren<CameraLook>())
-        look->Launch();
-    _targetArrow->Show(marker->GetNode(), marker->Offset());
-    InvokeSystem::StartInvoke({this, &TutorialSystem::HideArrow}, EXPANSION_ARROW_TIME);
-}
-
-void TutorialSystem::HideArrow() {
+void TutorialSystem::OnStepFinished() {
+    _playerArrow->Hide(false);
     _targetArrow->Hide(false);
+    StartStep(_currentStepIndex + 1);
 }
+
+void TutorialSystem::FinishTutorial() {
+    _isPlaying = false;
+    _currentTutorialId = -1;
+    _currentStepIndex = -1;
+    CloseTip();
+    _playerArrow->Hide(false);
+    HideFinger();
+    _steps.clear();
+    BaseButton::AnyButtonClickedEvent.Remove(this, &TutorialSystem::OnButtonPressed);
+}
+
+// The first-timer: nothing plays it as yet.
 
 void TutorialSystem::PlayFirstTimer() {
     if (!_checkTutorialTimer->IsActive())
@@ -290,15 +275,54 @@ void TutorialSystem::PlayFirstTimer() {
 }
 
 void TutorialSystem::StartFirstTimer() {
-    _gameSystem->Soft()->UpdatedEvent.Add(this, &TutorialSystem::CheckEnoughSoft);
+    _soft = _params->GetParam(&*_gameSystem, GameParamType::Soft);
+    _soft->UpdatedEvent.Add(this, &TutorialSystem::CheckEnoughSoft);
     CheckEnoughSoft();
 }
 
 void TutorialSystem::CheckEnoughSoft() {
-    if (_gameSystem->Soft()->Value < std::trunc(_balance->DefaultBalance().MoneyCountBeforBuyCop))
+    if (_soft->Value < static_cast<float>(_moneyCount))
         return;
-    _gameSystem->Soft()->UpdatedEvent.Remove(this, &TutorialSystem::CheckEnoughSoft);
+    _soft->UpdatedEvent.Remove(this, &TutorialSystem::CheckEnoughSoft);
     _eventProvider->TriggerEvent(AppEventType::Tutorial, GameEvents::TutorialTimerEnd);
+}
+
+// What the steps share
+
+Ref<AggressiveView> TutorialSystem::GetAggressiveView() const {
+    const Ref<LevelView> level = _levelSystem->CurrentLevel();
+    return level ? level->GetAggressiveView() : nullptr;
+}
+
+void TutorialSystem::PlayNormalAggressive() {
+    if (const Ref<AggressiveView> view = GetAggressiveView()) {
+        view->Init();
+        view->PlayNormalAggressive();
+    }
+}
+
+void TutorialSystem::OpenTip(const std::string& text) {
+    if (_tutorial)
+        _tutorial->Open(text);
+    else
+        Log::Warning("The tutorial has no tip window");
+}
+
+void TutorialSystem::CloseTip() {
+    if (_tutorial)
+        _tutorial->Close();
+}
+
+TutorialArrow& TutorialSystem::Finger() const {
+    return *_arrow;
+}
+
+Ref<UpgradePoliceWindow> TutorialSystem::StaffWindow() const {
+    return _windows->GetWindow<UpgradePoliceWindow>();
+}
+
+Ref<UpgradePointWindow> TutorialSystem::PointWindow() const {
+    return _windows->GetWindow<UpgradePointWindow>();
 }
 
 } // namespace sh

@@ -1,18 +1,29 @@
 #include "progression/tutorial/scripts/CourtScript.h"
 
+#include "core/camera/CameraLook.h"
 #include "core/state/GameFlags.h"
-#include "progression/tutorial/TutorialStage.h"
-#include "progression/tutorial/UpgradeLesson.h"
+#include "core/timing/InvokeSystem.h"
+#include "engine/base/Lists.h"
+#include "progression/tutorial/TutorialSystem.h"
+#include "ui/upgrades/UpgradeItemUI.h"
 #include "ui/upgrades/UpgradePoliceWindow.h"
 #include "units/UnitFactory.h"
 #include "units/clients/AIUnit.h"
 #include "world/court/JudgePoint.h"
-#include "world/player/PlayerView.h"
+#include "world/player/PlayerInputSystem.h"
 #include "world/points/PointStorageView.h"
+#include "world/staff/UpgradePolicePointView.h"
 
 namespace sh {
 
 namespace {
+
+constexpr float ENTRY_LOOK_DELAY = 1;
+constexpr float PAD_SHOW_DELAY = 1;
+/// After a restart the scene has only just come back.
+constexpr float RESUMED_PAD_SHOW_DELAY = 5;
+constexpr int ROOM4_CASHIER_ROW = 2;
+constexpr int COURT_CASHIER_ROW = 3;
 
 bool IsAccused(const Ref<AIUnit>& unit) {
     return unit->Skin() == UnitSkinType::Convicted;
@@ -25,16 +36,6 @@ bool IsHeardAndYetToPay(const Ref<AIUnit>& unit) {
 
 } // namespace
 
-const TutorialScript::CashierLesson CourtScript::CASHIER{
-    .Pad = TutorialTarget::Room4UpgradePoint,
-    .Cashier = GameParamType::CashierRoom3,
-    .RoomNumber = 3,
-    .Rows = &UpgradePoliceWindow::GetRoom4UpgradeItems,
-    .Button = &UpgradePoliceWindow::GetTutorialButtonForRoom4Cashier,
-    .Opened = GameEvents::OpenRoom4UpgradePoint,
-    .Hired = GameEvents::BuyCashier,
-};
-
 void CourtScript::Register(StepTable& table) {
     using Step = TutorialStepAction;
     using Self = CourtScript;
@@ -46,88 +47,187 @@ void CourtScript::Register(StepTable& table) {
     Add(table, Step::GiveItemToJudge, &Self::GiveItemToJudge);
     Add(table, Step::Wait, &Self::Wait);
     Add(table, Step::MoveToCashRegister, &Self::MoveToCashRegister);
+    Add(table, Step::FinishRoom3, &Self::FinishRoom3);
     Add(table, Step::GoToRoom4UpgradePoint, &Self::GoToRoom4UpgradePoint);
     Add(table, Step::BuyRoom4Cashier, &Self::BuyRoom4Cashier);
-    Add(table, Step::CloseRoom4Upgrade, &Self::CloseStaffWindow);
-    Add(table, Step::FinishRoom3, &Self::FinishRoom3);
+    Add(table, Step::CloseRoom4Upgrade, &Self::CloseRoom4Upgrade);
 }
 
-StepEnd CourtScript::ShowConvicted() {
+StepEnd CourtScript::ShowConvicted(const TutorialConfig& row) {
+    ActivateGenerators(false);
+    Tutorial().SetIsPlaying(true);
     SetFlags({GameFlag::Room3Tutorial, GameFlag::TutorialSaveStep18});
-    EnableGenerators(false);
-    Stage().EnableRoomObjects(TutorialTarget::Room3Objects, false);
-    Stage().Enable(CASHIER.Pad, false);
-    if (const Ref<CustomTutorialTarget> entry = Stage().Marker(TutorialTarget::Entry2))
-        LookFrom(entry->Position(), 1);
-    return AfterLook();
+    RemoveFlags({GameFlag::TutorialFinished});
+    Tutorial().EnableRoomObjects(TutorialTarget::Room3Objects, false);
+    Tutorial().EnableRoom4Upgrade(false);
+    HideArrows();
+    HideFinger();
+    _playerInput->InputOn();
+    InvokeSystem::StartInvoke({&Tutorial(), [this, &row] { Tutorial().ShowConvicted(row); }}, ENTRY_LOOK_DELAY);
+    return StepEnd::WaitsFor(GameEvents::ConvictedShowed);
 }
 
-StepEnd CourtScript::TakeConvicted() {
-    Guide().PointArrows([this] {
-        if (_player->CriminalIsFull())
-            return AimAtCellForFollower();
-        const Ref<AIUnit> accused = FirstOf(_units->GetAllUnit(), IsAccused);
-        return accused && accused->CanStartTake() ? AimAt(accused) : AimAt(TutorialTarget::ConvictedSeat);
-    });
-    return StepEnd::On(GameEvents::TakeConvicted,
-                       [this] { return IsLeadingAccused() || AnyOf(_units->GetAllUnit(), IsHeardAndYetToPay); });
+StepEnd CourtScript::TakeConvicted(const TutorialConfig& row) {
+    HideArrows();
+    HideFinger();
+    if (const Ref<CustomTutorialTarget> seat = Marker(TutorialTarget::ConvictedSeat))
+        ArrowsOn(seat->GetNode(), Vec3(0), Vec3(0));
+    Tip(row);
+    // Someone may have fetched him during the look, or before a restart.
+    return StepEnd::WaitsFor(GameEvents::TakeConvicted,
+                             [this] { return IsLeadingAccused() || AnyOf(_units->GetAllUnit(), IsHeardAndYetToPay); });
 }
 
-/// The seat is taken a moment before he stands at it, and the next step waits for the judge in any case.
-StepEnd CourtScript::MoveToJudge() {
-    PointAt(TutorialTarget::JudgeTable);
-    return StepEnd::On(GameEvents::CameToJudge, [this] { return IsInSession() || !IsLeadingAccused(); });
+StepEnd CourtScript::MoveToJudge(const TutorialConfig& row) {
+    HideArrows();
+    HideFinger();
+    CloseTip();
+    if (const Ref<CustomTutorialTarget> table = Marker(TutorialTarget::JudgeTable))
+        ArrowsOn(*table);
+    Tip(row);
+    // An assistant may be leading him, or he stands at the bench already.
+    return StepEnd::WaitsFor(GameEvents::CameToJudge, [this] { return IsInSession() || !IsLeadingAccused(); });
 }
 
 StepEnd CourtScript::WaitDecision() {
-    return StepEnd::When([this] { return WantedItem() != GameParamType::None || !IsInSession(); });
+    HideArrows();
+    HideFinger();
+    CloseTip();
+    // The judge may be asking already.
+    return StepEnd::WaitsFor(GameEvents::GotDecision, [this] { return WantedItem() != GameParamType::None; });
 }
 
-StepEnd CourtScript::MoveToGenerator() {
-    EnableGenerators(true);
-    Guide().PointArrows([this] { return AimAtDelivery(); });
-    return StepEnd::When([this] { return WantedItem() == GameParamType::None || Carried(WantedItem()) > 0; });
+StepEnd CourtScript::MoveToGenerator(const TutorialConfig& row) {
+    ActivateGenerators(true);
+    HideArrows();
+    HideFinger();
+    CloseTip();
+    if (Judge()) {
+        const GameParamType wanted = Judge()->ItemStorage() ? Judge()->ItemStorage()->ParamType() : GameParamType::None;
+        const TutorialTarget generator = wanted == GameParamType::Res3   ? TutorialTarget::Generator1
+                                         : wanted == GameParamType::Res5 ? TutorialTarget::Generator2
+                                                                         : TutorialTarget::None;
+        if (const Ref<CustomTutorialTarget> marker = generator != TutorialTarget::None ? Marker(generator) : nullptr)
+            ArrowsOn(*marker);
+    }
+    Tip(row);
+    // What he carries may be the very thing, or the judge may have been given it by somebody else.
+    return StepEnd::WaitsFor(GameEvents::GotJudgeItem,
+                             [this] { return WantedItem() == GameParamType::None || Carried(WantedItem()) > 0; });
 }
 
-StepEnd CourtScript::GiveItemToJudge() {
-    Guide().PointArrows([this] { return AimAtDelivery(); });
-    return StepEnd::On(GameEvents::Wait, [this] { return WantedItem() == GameParamType::None; });
+StepEnd CourtScript::GiveItemToJudge(const TutorialConfig& row) {
+    HideArrows();
+    HideFinger();
+    CloseTip();
+    if (const Ref<CustomTutorialTarget> judge = Marker(TutorialTarget::Judge))
+        ArrowsOn(*judge);
+    Tip(row);
+    // Somebody else may have brought it.
+    return StepEnd::WaitsFor(GameEvents::Wait, [this] { return WantedItem() == GameParamType::None; });
 }
 
 StepEnd CourtScript::Wait() {
-    return StepEnd::On(GameEvents::GivesJudgeItem, [this] { return !IsInSession(); });
+    HideArrows();
+    HideFinger();
+    CloseTip();
+    // The verdict may be out already.
+    return StepEnd::WaitsFor(GameEvents::GivesJudgeItem, [this] { return !IsInSession(); });
 }
 
-StepEnd CourtScript::MoveToCashRegister() {
-    PointAt(TutorialTarget::CashRegisterRoom3);
-    LookAt(TutorialTarget::CashRegisterRoom3);
-    return StepEnd::On(GameEvents::ServedRoom3, [this] { return !AnyOf(_units->GetAllUnit(), IsHeardAndYetToPay); });
-}
-
-StepEnd CourtScript::GoToRoom4UpgradePoint() {
-    if (!Stage().Marker(CASHIER.Pad))
-        return StepEnd::AtOnce();
-    const bool isResumed = Stage().ReachSaveStep(GameFlag::TutorialSaveStep20);
-    return GoToCashierPad(CASHIER, isResumed ? 5 : 1);
+StepEnd CourtScript::MoveToCashRegister(const TutorialConfig& row) {
+    HideArrows();
+    HideFinger();
+    CloseTip();
+    if (const Ref<CustomTutorialTarget> till = Marker(TutorialTarget::CashRegisterRoom3)) {
+        if (const Ref<CameraLook> look = till->GetNode().GetComponent<CameraLook>())
+            look->Launch();
+        ArrowsOn(*till);
+    }
+    Tip(row);
+    // A cashier may have served him, or he paid before a restart.
+    return StepEnd::WaitsFor(GameEvents::ServedRoom3,
+                             [this] { return !AnyOf(_units->GetAllUnit(), IsHeardAndYetToPay); });
 }
 
 StepEnd CourtScript::FinishRoom3() {
-    Lesson().StaffWindow()->ShowCashier(true, CASHIER.RoomNumber);
-    EnableGenerators(true);
-    Stage().Enable(CASHIER.Pad, true);
-    Stage().EnableRoomObjects(TutorialTarget::Room3Objects, true);
-    Stage().EnableRoomObjects(TutorialTarget::BlockCollision, false);
+    if (const Ref<UpgradePoliceWindow> window = StaffWindow())
+        window->ShowCashier(true, COURT_CASHIER_ROW);
+    Tutorial().EnableRoomObjects(TutorialTarget::Room3Objects, true);
+    Tutorial().EnableBlockPlayer(false);
+    // A part that is skipped while it runs comes here straight from its first step, which hid the generators and
+    // the cashier's pad: only the steps in between show them again.
+    ActivateGenerators(true);
+    Tutorial().EnableRoom4Upgrade(true);
+    HideArrows();
+    HideFinger();
+    CloseTip();
+    ClearArrows();
     SetFlags({GameFlag::Room3TutorialFinished, GameFlag::TutorialFinished});
-    return StepEnd::AtOnce();
+    Tutorial().FinishTutorial();
+    return StepEnd::Next();
 }
 
-void CourtScript::EnableGenerators(bool enabled) {
-    Stage().Enable(TutorialTarget::Generator1, enabled);
-    Stage().Enable(TutorialTarget::Generator2, enabled);
+StepEnd CourtScript::GoToRoom4UpgradePoint(const TutorialConfig& row) {
+    const Ref<CustomTutorialTarget> pad = Marker(TutorialTarget::Room4UpgradePoint);
+    if (!pad)
+        return StepEnd::Next();
+    const Ref<UpgradePolicePointView> point = Holder<UpgradePolicePointView>(pad);
+    const auto showPad = [this, point, pad, &row] {
+        if (point && pad)
+            Tutorial().ShowUpgradeRoom4PointDelay(*point, *pad, row);
+    };
+    const bool isResumed = _flags->Has(GameFlag::TutorialSaveStep20);
+    if (isResumed)
+        InvokeSystem::StartInvoke({&Tutorial(), showPad}, RESUMED_PAD_SHOW_DELAY);
+    if (const Ref<UpgradePoliceWindow> window = StaffWindow())
+        window->ShowCashier(true, ROOM4_CASHIER_ROW);
+    if (!isResumed)
+        InvokeSystem::StartInvoke({&Tutorial(), showPad}, PAD_SHOW_DELAY);
+    ArrowsOn(*pad);
+    Tip(row);
+    SetFlags({GameFlag::TutorialSaveStep20});
+    // Hired before a restart, and the window would only be opened for nothing.
+    return StepEnd::WaitsFor(GameEvents::OpenRoom4UpgradePoint,
+                             [this] { return IsHired(GameParamType::CashierRoom3); });
+}
+
+StepEnd CourtScript::BuyRoom4Cashier() {
+    HideArrows();
+    CloseTip();
+    if (const Ref<UpgradePoliceWindow> window = StaffWindow()) {
+        window->OnPressedRoomsButton();
+        PointFinger(window->GetTutorialButtonForRoom4Cashier());
+        const UpgradePoliceWindow::Rows rows = window->GetRoom4UpgradeItems();
+        Item(rows, 0, [](UpgradeRow& item) {
+            item.SetActive(true);
+            item.SetInteractableButton(false);
+        });
+        ItemsFrom(rows, 1, [](UpgradeRow& item) { item.SetActive(false); });
+    }
+    // Hired before a restart, the cashier is never hired again.
+    return StepEnd::WaitsFor(GameEvents::BuyCashier, [this] { return IsHired(GameParamType::CashierRoom3); });
+}
+
+StepEnd CourtScript::CloseRoom4Upgrade() {
+    HideArrows();
+    ClearArrows();
+    if (const Ref<UpgradePoliceWindow> window = StaffWindow()) {
+        window->Close();
+        const UpgradePoliceWindow::Rows rows = window->GetRoom4UpgradeItems();
+        Item(rows, 0, [](UpgradeRow& item) { item.SetActive(false); });
+        ItemsFrom(rows, 1, [](UpgradeRow& item) { item.SetActive(true); });
+    }
+    return StepEnd::Next();
+}
+
+void CourtScript::ActivateGenerators(bool active) {
+    Activate(TutorialTarget::Generator1, active);
+    Activate(TutorialTarget::Generator2, active);
 }
 
 Ref<JudgePoint> CourtScript::Judge() const {
-    return Stage().Holder<JudgePoint>(TutorialTarget::Judge);
+    return Holder<JudgePoint>(Marker(TutorialTarget::Judge));
 }
 
 bool CourtScript::IsLeadingAccused() const {
@@ -139,14 +239,9 @@ bool CourtScript::IsInSession() const {
 }
 
 GameParamType CourtScript::WantedItem() const {
-    return Judge() && Judge()->CanSpendResource() ? Judge()->ItemStorage()->ParamType() : GameParamType::None;
-}
-
-ArrowAim CourtScript::AimAtDelivery() const {
-    const GameParamType item = WantedItem();
-    if (Carried(item) > 0)
-        return AimAt(TutorialTarget::Judge);
-    return AimAtSupply(item == GameParamType::Res3 ? TutorialTarget::Generator1 : TutorialTarget::Generator2);
+    const Ref<JudgePoint> judge = Judge();
+    return judge && judge->CanSpendResource() && judge->ItemStorage() ? judge->ItemStorage()->ParamType()
+                                                                      : GameParamType::None;
 }
 
 } // namespace sh

@@ -12,27 +12,25 @@ public:
     void Register(StepTable& table) override;
 
 private:
-    static const CashierLesson CASHIER;
-
-    StepEnd ShowConvicted();
-    StepEnd TakeConvicted();
-    StepEnd MoveToJudge();
+    StepEnd ShowConvicted(const TutorialConfig& row);
+    StepEnd TakeConvicted(const TutorialConfig& row);
+    StepEnd MoveToJudge(const TutorialConfig& row);
     StepEnd WaitDecision();
-    StepEnd MoveToGenerator();
-    StepEnd GiveItemToJudge();
+    StepEnd MoveToGenerator(const TutorialConfig& row);
+    StepEnd GiveItemToJudge(const TutorialConfig& row);
     StepEnd Wait();
-    StepEnd MoveToCashRegister();
-    StepEnd GoToRoom4UpgradePoint();
-    StepEnd BuyRoom4Cashier() { return HireCashier(CASHIER); }
+    StepEnd MoveToCashRegister(const TutorialConfig& row);
     StepEnd FinishRoom3();
+    StepEnd GoToRoom4UpgradePoint(const TutorialConfig& row);
+    StepEnd BuyRoom4Cashier();
+    StepEnd CloseRoom4Upgrade();
 
-    void EnableGenerators(bool enabled);
+    void ActivateGenerators(bool active);
     Ref<JudgePoint> Judge() const;
     bool IsLeadingAccused() const;
     bool IsInSession() const;
     /// None unless the judge is asking.
     GameParamType WantedItem() const;
-    ArrowAim AimAtDelivery() const;
 };
 
 } // namespace sh

@@ -6,7 +6,6 @@ namespace sh {
 
 class AIDog;
 class DogFactory;
-class LevelSystem;
 enum class DogState;
 
 /// The part that the dog room's first pen starts: one dog from bench to register, and the room's cashier.
@@ -16,27 +15,22 @@ public:
     void Register(StepTable& table) override;
 
 private:
-    static const CashierLesson CASHIER;
-
     StepEnd ShowFirstDog();
-    StepEnd TakeDog();
-    StepEnd PutInSingleTraining();
+    StepEnd TakeDog(const TutorialConfig& row);
+    StepEnd PutInSingleTraining(const TutorialConfig& row);
+    StepEnd TakeDogResources(const TutorialConfig& row);
+    StepEnd GiveResourcesToDog(const TutorialConfig& row);
     StepEnd WaitDogRes();
-    StepEnd TakeDogResources();
-    StepEnd GiveResourcesToDog();
-    StepEnd GoToDogCashRegister();
-    StepEnd GoToDogCashier() { return GoToCashierPad(CASHIER, 0); }
-    StepEnd BuyDogCashier() { return HireCashier(CASHIER); }
+    StepEnd GoToDogCashRegister(const TutorialConfig& row);
+    StepEnd GoToDogCashier(const TutorialConfig& row);
+    StepEnd BuyDogCashier();
     StepEnd CloseDogCashier();
     StepEnd FinishDogRoom();
 
-    void EnableTreats(bool enabled);
+    void ActivateTreats(bool active);
     Ref<AIDog> FindDog(DogState state) const;
-    bool CarriesTreat() const;
-    ArrowAim AimAtDelivery() const;
 
     Inject<DogFactory> _dogFactory{this};
-    Inject<LevelSystem> _levelSystem{this};
 };
 
 } // namespace sh

@@ -1,17 +1,18 @@
 #include "progression/tutorial/scripts/FirstPrisonersScript.h"
 
 #include "core/balance/TutorialConfig.h"
+#include "core/camera/GameCamera.h"
 #include "core/level/LevelSystem.h"
 #include "core/level/LevelView.h"
 #include "core/search/ObjectLevelSearchSystem.h"
 #include "core/state/GameFlags.h"
-#include "core/windows/BaseButton.h"
+#include "core/timing/InvokeSystem.h"
+#include "engine/base/Lists.h"
+#include "engine/base/Names.h"
 #include "engine/base/Strings.h"
-#include "progression/rewards/RewardCase.h"
 #include "progression/rewards/RewardFactory.h"
 #include "progression/tasks/TaskTargetPoint.h"
-#include "progression/tutorial/TutorialStage.h"
-#include "progression/tutorial/UpgradeLesson.h"
+#include "progression/tutorial/TutorialSystem.h"
 #include "progression/upgrades/UpgradePointSystem.h"
 #include "ui/upgrades/UpgradePointWindow.h"
 #include "ui/upgrades/UpgradeUIItem.h"
@@ -20,7 +21,9 @@
 #include "units/buses/BusSystem.h"
 #include "units/clients/AIUnit.h"
 #include "world/cells/BasePrisonCell.h"
-#include "world/points/InteractiveView.h"
+#include "world/player/PlayerInputSystem.h"
+#include "world/player/PlayerView.h"
+#include "world/points/BuyablePoint.h"
 #include "world/points/PointsFactory.h"
 #include "world/registers/CashRegisterPoint.h"
 #include "world/seats/PrisonerSeatsPoint.h"
@@ -29,10 +32,12 @@ namespace sh {
 
 namespace {
 
-/// The id of the first bus zone, of its stop and of its markers.
+/// The id of the first bus zone, and of its stop, seats, spawner and upgrade pad.
 constexpr int FIRST_ZONE = 1;
 constexpr int FIRST_REGISTER = 0;
-const Vec3 ARROW_OFFSET{0, 0.5f, 0};
+constexpr float LOOK_TIME = 1.5f;
+constexpr float ENTRY_LOOK_DELAY = 1;
+const Vec3 CASE_ARROW_OFFSET{0, 0.5f, 0};
 
 bool IsOnBench(const Ref<AIUnit>& unit) {
     return unit->Owner().As<PrisonerSeatsPoint>() != nullptr;
@@ -50,19 +55,19 @@ void FirstPrisonersScript::Register(StepTable& table) {
     using Self = FirstPrisonersScript;
     Add(table, Step::None, &Self::StartTutorial);
     Add(table, Step::StartTutorial, &Self::StartTutorial);
+    Add(table, Step::TakePrisoner, &Self::TakePrisoner);
+    Add(table, Step::BuyCell, &Self::BuyCell);
+    Add(table, Step::MoveToCell, &Self::MoveToCell);
+    Add(table, Step::WaitingNextStep, &Self::WaitingNextStep);
+    Add(table, Step::ServeCriminal, &Self::ServeCriminal);
+    Add(table, Step::TakePrisonerAgain, &Self::TakePrisonerAgain);
+    Add(table, Step::TakeRewardCase, &Self::TakeRewardCase);
+    Add(table, Step::WaitingRewardCase, &Self::WaitingRewardCase);
+    Add(table, Step::WaitingPutPrisoners, &Self::WaitingPutPrisoners);
     Add(table, Step::BuyBusStation, &Self::BuyBusStation);
     Add(table, Step::BuyBusPrisonerSeat, &Self::BuyBusPrisonerSeat);
     Add(table, Step::WaitingUnit, &Self::WaitingUnit);
-    Add(table, Step::TakePrisoner, &Self::TakePrisoner);
-    Add(table, Step::MoveToCell, &Self::MoveToCell);
-    Add(table, Step::ServeCriminal, &Self::ServeCriminal);
     Add(table, Step::WaitingOrangeUnit, &Self::WaitingOrangeUnit);
-    Add(table, Step::TakePrisonerAgain, &Self::TakePrisonerAgain);
-    Add(table, Step::BuyCell, &Self::BuyCell);
-    Add(table, Step::WaitingPutPrisoners, &Self::WaitingPutPrisoners);
-    Add(table, Step::WaitingRewardCase, &Self::WaitingRewardCase);
-    Add(table, Step::TakeRewardCase, &Self::TakeRewardCase);
-    Add(table, Step::WaitingNextStep, &Self::WaitingNextStep);
     Add(table, Step::ShowBusUpgrade, &Self::ShowBusUpgrade);
     Add(table, Step::MoveToBusUpgrade, &Self::MoveToBusUpgrade);
     Add(table, Step::BuyBusCapacity, &Self::BuyBusCapacity);
@@ -70,177 +75,211 @@ void FirstPrisonersScript::Register(StepTable& table) {
 }
 
 StepEnd FirstPrisonersScript::StartTutorial() {
-    Stage().Restore(GameFlag::None);
-    return StepEnd::AtOnce();
+    Tutorial().ApplyBundle(GameFlag::None);
+    return StepEnd::Next();
 }
 
-StepEnd FirstPrisonersScript::BuyTarget(TypeTarget type) {
-    const Ref<SearchedTarget> target = FindTarget(type);
-    const Ref<BuyablePoint> point = target ? target->GetNode().GetComponentInParent<BuyablePoint>() : nullptr;
-    if (!point)
-        return StepEnd::AtOnce();
-    Guide().PointArrows([point, target] { return ArrowAim{&point->BuyPad()->GetNode(), target->Offset()}; });
-    return StepEnd::On(GameEvents::BuyPoint, [point] { return point->IsBought(); });
+StepEnd FirstPrisonersScript::TakePrisoner(const TutorialConfig& row) {
+    _gameCamera->LookAt(&_player->GetNode());
+    _gameCamera->Follow(&_player->GetNode(), true);
+    _playerInput->InputOn();
+    Tip(row);
+    Tutorial().ShowUnitDelay();
+    if (const Ref<BusSpawner> spawner = Spawner())
+        spawner->StopProgress();
+    return StepEnd::WaitsFor(GameEvents::TakePrisoner, [this] { return IsLeadingSomeone(); });
 }
 
-StepEnd FirstPrisonersScript::WaitingUnit() {
-    if (const Ref<CustomTutorialTarget> entry = Stage().Marker(TutorialTarget::Entry))
-        LookFrom(entry->Position(), 1);
-    return StepEnd::On(GameEvents::UnitSpawned, [this] { return _busSystem->GetFreeSeatsCount(FIRST_ZONE) == 0; });
-}
-
-StepEnd FirstPrisonersScript::TakePrisoner() {
-    Spawner()->StopProgress();
-    Guide().PointArrows([this] { return AimAt(WaitingPrisoner()); });
-    return StepEnd::On(GameEvents::TakePrisoner, [this] { return IsLeadingSomeone() || !WaitingPrisoner(); });
+StepEnd FirstPrisonersScript::BuyCell(const TutorialConfig& row) {
+    const Ref<CustomTutorialTarget> marker = Marker(TutorialTarget::MoveToSingleCell);
+    const Ref<BasePrisonCell> cell = Holder<BasePrisonCell>(marker);
+    if (marker) {
+        marker->SetActive(true);
+        if (cell)
+            cell->CameraLook();
+    }
+    Tip(row);
+    if (marker)
+        ArrowsOn(*marker, true);
+    // He leads a prisoner who fits no other cell, so he can earn nothing until he has bought this one; and a restart
+    // has taken the pile that he could have paid with.
+    if (cell && !CanCollectMoney())
+        TopUpTo(cell->PriceLeft());
+    return StepEnd::WaitsFor(GameEvents::BuyCell, [cell] { return cell && cell->IsBought(); });
 }
 
 StepEnd FirstPrisonersScript::MoveToCell(const TutorialConfig& row) {
-    const TutorialTarget target = ParseEnum<TutorialTarget>(row.StepActionParam1).value_or(TutorialTarget::None);
-    const Ref<CustomTutorialTarget> marker = Stage().ActiveMarker(target);
+    HideTargetArrow();
+    const std::optional<TutorialTarget> target = ParseEnum<TutorialTarget>(row.StepActionParam1);
+    const Ref<CustomTutorialTarget> marker = target ? ActiveMarker(*target) : nullptr;
     if (!marker)
-        return StepEnd::AtOnce();
-    Guide().PointArrows([this, marker] {
-        const ArrowAim cell = AimAtCellForFollower();
-        return cell.Target || !marker ? cell : ArrowAim{&marker->GetNode(), marker->Offset()};
-    });
-    return StepEnd::On(GameEvents::MoveToCell, [this] { return !IsLeadingSomeone(); });
-}
-
-StepEnd FirstPrisonersScript::ServeCriminal() {
-    if (!Stage().Marker(TutorialTarget::CashRegister))
-        return StepEnd::AtOnce();
-    Stage().Enable(TutorialTarget::CashRegister, true);
-    PointAt(TutorialTarget::CashRegister);
-    return StepEnd::On(GameEvents::ServeCriminal, [this] { return !AnyOf(_units->GetAllUnit(), HasYetToPay); });
-}
-
-StepEnd FirstPrisonersScript::WaitingOrangeUnit() {
-    Spawner()->OnCompletedEvent();
-    Spawner()->PlayProgress();
-    Guide().PointArrows([this] { return AimAtMoney(); });
-    return StepEnd::On(GameEvents::UnitSpawned, [this] { return _busSystem->GetFreeSeatsCount(FIRST_ZONE) == 0; });
-}
-
-StepEnd FirstPrisonersScript::TakePrisonerAgain() {
-    Stage().ReachSaveStep(GameFlag::TutorialSaveStep1);
-    SetFlags({GameFlag::ContinueGame, GameFlag::SpawnPrisoner1});
-    Guide().PointArrows([this] { return AimAt(WaitingPrisoner()); });
-    return StepEnd::On(GameEvents::TakePrisoner, [this] { return IsLeadingSomeone(); });
-}
-
-StepEnd FirstPrisonersScript::BuyCell() {
-    Stage().Enable(TutorialTarget::MoveToSingleCell, true);
-    const Ref<BasePrisonCell> cell = Stage().Holder<BasePrisonCell>(TutorialTarget::MoveToSingleCell);
-    if (!cell || cell->IsBought())
-        return StepEnd::AtOnce();
-
-    // He leads a prisoner who fits no other cell, so he can earn nothing more, and a restart has lost the pile.
-    if (!AimAtMoney().Target)
-        TopUpTo(LeftToPay(*cell));
-    Guide().Look(0, [cell] { cell->CameraLook(); });
-    Guide().PointArrows([this, cell] {
-        const ArrowAim pad = AimAtPurchase(*cell);
-        return pad.Target ? pad : AimAtMoney();
-    });
-    return StepEnd::On(GameEvents::BuyCell, [cell] { return cell->IsBought(); });
-}
-
-StepEnd FirstPrisonersScript::WaitingPutPrisoners() {
-    Stage().ReachSaveStep(GameFlag::TutorialSaveStep2);
-    Stage().Enable(TutorialTarget::TutorialSecondCells, true);
-    _flags->RemoveFlag(GameFlag::SpawnPrisoner1);
-    SetFlags({GameFlag::LowPrisonerSpawn, GameFlag::CanSpawnCase, GameFlag::FirstTask});
-    return StepEnd::AtOnce();
-}
-
-StepEnd FirstPrisonersScript::WaitingRewardCase() {
-    _flags->Set(GameFlag::CanSpawnCase, !HasFirstCaseCome());
-    return StepEnd::On(GameEvents::WaitingRewardCase, [this] { return HasFirstCaseCome(); });
-}
-
-StepEnd FirstPrisonersScript::TakeRewardCase(const TutorialConfig& row) {
-    _flags->RemoveFlag(GameFlag::SpawnForTutorial);
-    const int targetId = TryParseInt(row.StepActionParam1).value_or(0);
-    if (const Ref<TaskTargetPoint> target = FindTaskTarget(*_levelSystem->CurrentLevel(), targetId))
-        LookFrom(target->CameraPoint->Position());
-    Guide().PointArrows([this] {
-        const std::vector<Ref<RewardCase>> cases = _rewardFactory->Cases();
-        return cases.empty() ? ArrowAim{} : ArrowAim{&cases.front()->GetNode(), ARROW_OFFSET};
-    });
-    return StepEnd::On(GameEvents::GotRewardCase, [this] { return _rewardFactory->Cases().empty(); });
+        return StepEnd::Next();
+    ArrowsOn(*marker, true);
+    Tip(row);
+    return StepEnd::WaitsFor(GameEvents::MoveToCell, [this] { return !IsLeadingSomeone(); });
 }
 
 StepEnd FirstPrisonersScript::WaitingNextStep() {
-    Stage().ReachSaveStep(GameFlag::TutorialSaveStep3);
+    Bundle(GameFlag::TutorialSaveStep3);
+    _units->DecreaseDividerStayPoint(1);
     _rewardFactory->RunFirstCooldown();
-    SetFlags({GameFlag::GotRewardCase, GameFlag::CanSpawnPrisoner1});
-    Stage().Enable(TutorialTarget::TutorialThirdCells, true);
-    return StepEnd::AtOnce();
+    SetFlags({GameFlag::GotRewardCase, GameFlag::TutorialSaveStep3, GameFlag::CanSpawnPrisoner1});
+    HideArrows();
+    CloseTip();
+    ClearArrows();
+    Tutorial().EnableThirdSingleCell(true);
+    return StepEnd::Next();
+}
+
+StepEnd FirstPrisonersScript::ServeCriminal(const TutorialConfig& row) {
+    HideArrows();
+    CloseTip();
+    const Ref<CustomTutorialTarget> marker = Marker(TutorialTarget::CashRegister);
+    if (!marker)
+        return StepEnd::Next();
+    marker->SetActive(true);
+    ArrowsOn(*marker);
+    Tip(row);
+    return StepEnd::WaitsFor(GameEvents::ServeCriminal, [this] { return !AnyOf(_units->GetAllUnit(), HasYetToPay); });
+}
+
+StepEnd FirstPrisonersScript::TakePrisonerAgain(const TutorialConfig& row) {
+    Bundle(GameFlag::TutorialSaveStep1);
+    SetFlags({GameFlag::TutorialSaveStep1, GameFlag::ContinueGame, GameFlag::SpawnPrisoner1});
+    HideArrows();
+    HideFinger();
+    CloseTip();
+    Tutorial().ShowUnitDelay();
+    _playerInput->InputOn();
+    Tip(row);
+    return StepEnd::WaitsFor(GameEvents::TakePrisoner, [this] { return IsLeadingSomeone(); });
+}
+
+StepEnd FirstPrisonersScript::TakeRewardCase(const TutorialConfig& row) {
+    const int pointId = TryParseInt(row.StepActionParam1).value_or(0);
+    const Ref<LevelView> level = _levelSystem->CurrentLevel();
+    const Ref<TaskTargetPoint> point = level ? FindTaskTarget(*level, pointId) : nullptr;
+    if (point && point->CameraPoint)
+        _gameCamera->TutorialMoveTo(*point->CameraPoint, LOOK_TIME, false, false);
+    _flags->RemoveFlag(GameFlag::SpawnForTutorial);
+    if (point)
+        ArrowsOn(point->GetNode(), CASE_ARROW_OFFSET, Vec3(0));
+    Tip(row);
+    // The first case is the only one about by now.
+    return StepEnd::WaitsFor(GameEvents::GotRewardCase, [this] { return _rewardFactory->Cases().empty(); });
+}
+
+StepEnd FirstPrisonersScript::WaitingRewardCase() {
+    _flags->Set(GameFlag::CanSpawnCase);
+    return StepEnd::WaitsFor(GameEvents::WaitingRewardCase, [this] {
+        return !_rewardFactory->Cases().empty() || _flags->Has(GameFlag::FreeRewardedCase);
+    });
+}
+
+StepEnd FirstPrisonersScript::WaitingPutPrisoners() {
+    Bundle(GameFlag::TutorialSaveStep2);
+    Tutorial().EnableSecondSingleCell(true);
+    _flags->Set(GameFlag::TutorialSaveStep2);
+    _flags->RemoveFlag(GameFlag::SpawnPrisoner1);
+    SetFlags({GameFlag::LowPrisonerSpawn, GameFlag::CanSpawnCase, GameFlag::FirstTask});
+    HideArrows();
+    HideFinger();
+    CloseTip();
+    ClearArrows();
+    return StepEnd::Next();
+}
+
+// The bus station
+
+StepEnd FirstPrisonersScript::BuyTarget(const TutorialConfig& row, TypeTarget type) {
+    const Ref<SearchedTarget> target = FindTarget(type);
+    Tip(row);
+    if (!target)
+        return StepEnd::Next();
+    target->ShowWithArrows();
+    const Ref<BuyablePoint> point = target->GetNode().GetComponentInParent<BuyablePoint>();
+    return StepEnd::WaitsFor(GameEvents::BuyPoint, [point] { return point && point->IsBought(); });
+}
+
+StepEnd FirstPrisonersScript::WaitingUnit() {
+    HideArrows();
+    CloseTip();
+    InvokeSystem::StartInvoke({&Tutorial(), &TutorialSystem::ShowEntryDelay}, ENTRY_LOOK_DELAY);
+    return StepEnd::WaitsFor(GameEvents::UnitSpawned,
+                             [this] { return _busSystem->GetFreeSeatsCount(FIRST_ZONE) == 0; });
+}
+
+StepEnd FirstPrisonersScript::WaitingOrangeUnit(const TutorialConfig& row) {
+    HideArrows();
+    Tip(row);
+    if (const Ref<BusSpawner> spawner = Spawner()) {
+        spawner->OnCompletedEvent();
+        spawner->PlayProgress();
+    }
+    return StepEnd::WaitsFor(GameEvents::UnitSpawned,
+                             [this] { return _busSystem->GetFreeSeatsCount(FIRST_ZONE) == 0; });
 }
 
 StepEnd FirstPrisonersScript::ShowBusUpgrade() {
     const Ref<SearchedTarget> pad = FindTarget(TypeTarget::UpgradePoint);
-    if (pad)
-        pad->Enable();
-    if (!pad || IsBusUpgraded())
-        return StepEnd::AtOnce();
-    Guide().Look(0, [pad] { pad->TutorialShow(); });
-    return AfterLook();
+    CloseTip();
+    if (!pad)
+        return StepEnd::Next();
+    pad->Enable();
+    pad->TutorialShow();
+    return StepEnd::WaitsFor(GameEvents::CameraMoved);
 }
 
-StepEnd FirstPrisonersScript::MoveToBusUpgrade() {
-    Guide().PointArrows([this] { return AimAtTarget(TypeTarget::UpgradePoint); });
-    return StepEnd::On(GameEvents::OpenBusWindow, [this] {
-        return IsBusUpgraded() || Lesson().PointWindow()->IsOpened() || !FindTarget(TypeTarget::UpgradePoint);
+StepEnd FirstPrisonersScript::MoveToBusUpgrade(const TutorialConfig& row) {
+    Tip(row);
+    return StepEnd::WaitsFor(GameEvents::OpenBusWindow, [this] {
+        const Ref<UpgradePointWindow> window = PointWindow();
+        return IsBusUpgraded() || (window && window->IsOpened());
     });
 }
 
 StepEnd FirstPrisonersScript::BuyBusCapacity() {
-    if (IsBusUpgraded() || !FindTarget(TypeTarget::UpgradePoint))
-        return StepEnd::AtOnce();
-    const int price = _upgradePointSystem->GetNextPrice(PointType::BusPoint, FIRST_ZONE, GameParamType::BusCapacity);
-    TopUpTo(price);
-
-    UpgradePointWindow& window = *Lesson().PointWindow();
-    window.UpdateContent();
-    Lesson().Focus(window.Items(), 0, UpgradeLesson::OtherRows::Faded);
-    const auto pad = [this] { return AimAtTarget(TypeTarget::UpgradePoint); };
-    PointAtPurchaseButton(window.GetTutorialButton(), pad, price);
-    return StepEnd::On(GameEvents::BuyUpgrade, [this] { return IsBusUpgraded(); });
+    HideArrows();
+    CloseTip();
+    TopUpTo(_upgradePointSystem->GetNextPrice(PointType::BusPoint, FIRST_ZONE, GameParamType::BusCapacity));
+    if (const Ref<UpgradePointWindow> window = PointWindow()) {
+        PointFinger(window->GetTutorialButton());
+        Item(window->Items(), 0, [](UpgradeRow& item) { item.SetInteractableButton(false); });
+        ItemsFrom(window->Items(), 1, [](UpgradeRow& item) { item.EnableFade(true); });
+    }
+    return StepEnd::WaitsFor(GameEvents::BuyUpgrade, [this] { return IsBusUpgraded(); });
 }
 
 StepEnd FirstPrisonersScript::CloseBusUpgrade() {
-    if (const Ref<UpgradePointWindow> window = Lesson().PointWindow(); !window->IsClosed())
+    HideArrows();
+    ClearArrows();
+    if (const Ref<UpgradePointWindow> window = PointWindow()) {
         window->Close();
-    return StepEnd::AtOnce();
+        Item(window->Items(), 0, [](UpgradeRow& item) { item.SetInteractableButton(true); });
+        ItemsFrom(window->Items(), 1, [](UpgradeRow& item) { item.EnableFade(false); });
+    }
+    return StepEnd::Next();
 }
+
+// What the steps share
 
 Ref<SearchedTarget> FirstPrisonersScript::FindTarget(TypeTarget type) const {
     return _levelSearchSystem->GetTargetById(PartTarget::Room1, type, FIRST_ZONE);
 }
 
-ArrowAim FirstPrisonersScript::AimAtTarget(TypeTarget type) const {
-    const Ref<SearchedTarget> target = FindTarget(type);
-    return target ? ArrowAim{&target->GetNode(), target->Offset()} : ArrowAim{};
-}
-
-/// Nothing while the first register's pile is empty.
-ArrowAim FirstPrisonersScript::AimAtMoney() const {
-    const Ref<CashRegisterPoint> first = _points->GetCashierPointById(FIRST_REGISTER);
-    return first && first->CurrentSoftCount() > 0 ? ArrowAim{&first->MoneyPad()->GetNode(), ARROW_OFFSET} : ArrowAim{};
-}
-
+/// A level without one is no error here: the steps then leave the buses alone.
 Ref<BusSpawner> FirstPrisonersScript::Spawner() const {
-    return _levelSearchSystem->GetPointTypeOfById<BusSpawner>(PartTarget::Room1, TypeTarget::Spawner, FIRST_ZONE);
+    const Ref<SearchedTarget> target = FindTarget(TypeTarget::Spawner);
+    return target ? target->GetNode().GetComponent<BusSpawner>() : nullptr;
 }
 
-Ref<AIUnit> FirstPrisonersScript::WaitingPrisoner() const {
-    return FirstOf(_units->GetAllUnit(), IsOnBench);
+bool FirstPrisonersScript::IsLeadingSomeone() const {
+    return !_units->GetAllUnitsFromPlayer().empty();
 }
 
-bool FirstPrisonersScript::HasFirstCaseCome() const {
-    return !_rewardFactory->Cases().empty() || _flags->Has(GameFlag::FreeRewardedCase);
+bool FirstPrisonersScript::CanCollectMoney() const {
+    const Ref<CashRegisterPoint> first = _points->GetCashierPointById(FIRST_REGISTER);
+    return first && first->CurrentSoftCount() > 0;
 }
 
 bool FirstPrisonersScript::IsBusUpgraded() const {

@@ -1,20 +1,26 @@
 #include "progression/tutorial/scripts/GarageScript.h"
 
+#include "core/balance/TutorialConfig.h"
 #include "core/state/GameFlags.h"
+#include "core/timing/InvokeSystem.h"
 #include "core/windows/WindowsSystem.h"
+#include "engine/base/Lists.h"
 #include "engine/ui/RectTransform.h"
-#include "progression/tutorial/TutorialStage.h"
+#include "progression/ranks/RankSystem.h"
+#include "progression/tutorial/TutorialSystem.h"
 #include "ui/hud/GameWindow.h"
-#include "ui/levelup/LevelUpRewardWindow.h"
 #include "ui/settings/RateGameWindow.h"
 #include "ui/tasks/TaskListWindow.h"
+#include "ui/upgrades/UpgradeItemUI.h"
 #include "ui/upgrades/UpgradePoliceWindow.h"
+#include "units/staff/AICarPoliceman.h"
 #include "world/areas/NewAreaPoint.h"
 #include "world/garage/PoliceCarPoint.h"
 #include "world/items/BaseGeneratorView.h"
 #include "world/player/PlayerView.h"
 #include "world/points/PointsFactory.h"
 #include "world/registers/CashRegisterPoint.h"
+#include "world/staff/UpgradePolicePointView.h"
 
 namespace sh {
 
@@ -22,28 +28,22 @@ namespace {
 
 constexpr int BLUE_CELL_ID = 11;
 constexpr int BLUE_CELL_REGION = 1;
-constexpr int GARAGE_REGISTER = 1;
 constexpr GameParamType FIRST_ORDER = GameParamType::Res1;
 constexpr int FIRST_ORDER_SIZE = 3;
+constexpr int GARAGE_CASHIER_ROW = 2;
+constexpr float ARROW_TIME = 5;
+constexpr float PICK_POINT_LOOK_DELAY = 0.5f;
+constexpr float PAD_SHOW_DELAY = 1;
+/// After a restart the scene has only just come back.
+constexpr float RESUMED_PAD_SHOW_DELAY = 5;
 
 } // namespace
-
-const TutorialScript::CashierLesson GarageScript::CASHIER{
-    .Pad = TutorialTarget::Room2UpgradePoint,
-    .Cashier = GameParamType::CashierRoom2,
-    .RoomNumber = 2,
-    .Rows = &UpgradePoliceWindow::GetRoom2UpgradeItems,
-    .Button = &UpgradePoliceWindow::GetTutorialButtonForSecondCashier,
-    .Opened = GameEvents::OpenRoom2UpgradePoint,
-    .Hired = GameEvents::BuyRoom2Clerk,
-};
 
 void GarageScript::Register(StepTable& table) {
     using Step = TutorialStepAction;
     using Self = GarageScript;
+    Add(table, Step::Finish, &Self::Finish);
     Add(table, Step::BuyNextRoom, &Self::BuyNextRoom);
-    Add(table, Step::TapQuestButton, &Self::TapQuestButton);
-    Add(table, Step::TapBuyBlueCellButton, &Self::TapBuyBlueCellButton);
     Add(table, Step::WaitForBuyRoom, &Self::WaitForBuyRoom);
     Add(table, Step::GoToResourcePickPoint, &Self::GoToResourcePickPoint);
     Add(table, Step::GoToPoliceCarPoint, &Self::GoToPoliceCarPoint);
@@ -51,117 +51,198 @@ void GarageScript::Register(StepTable& table) {
     Add(table, Step::GoToCarPolicemanServePoint, &Self::GoToCarPolicemanServePoint);
     Add(table, Step::GoToRoom2UpgradePoint, &Self::GoToRoom2UpgradePoint);
     Add(table, Step::BuySecondCashier, &Self::BuySecondCashier);
-    Add(table, Step::DisableFadePanelsFromUpgradeIcons, &Self::CloseStaffWindow);
-    Add(table, Step::Finish, &Self::Finish);
+    Add(table, Step::DisableFadePanelsFromUpgradeIcons, &Self::DisableFadePanelsFromUpgradeIcons);
+    Add(table, Step::TapQuestButton, &Self::TapQuestButton);
+    Add(table, Step::TapBuyBlueCellButton, &Self::TapBuyBlueCellButton);
 }
 
-/// The garage opens by itself, with a camera look, after the level-up window of its rank.
+StepEnd GarageScript::Finish() {
+    Bundle(GameFlag::TutorialSaveStep14);
+    SetFlags({GameFlag::TutorialSaveStep14, GameFlag::TutorialFinished});
+    HidePlayerArrow();
+    CloseTip();
+    Tutorial().FinishTutorial();
+    return StepEnd::Next();
+}
+
 StepEnd GarageScript::BuyNextRoom() {
-    Stage().ReachSaveStep(GameFlag::TutorialSaveStep9);
-    return StepEnd::When([this] {
-        const bool isCelebrating = Guide().IsLooking() || !_windows->GetWindow<LevelUpRewardWindow>()->IsClosed();
-        return !Garage() || (Stage().IsRankReached(*Garage()) && !isCelebrating);
+    HideFinger();
+    Bundle(GameFlag::TutorialSaveStep9);
+    SetFlags({GameFlag::TutorialSaveStep9});
+    HideArrows();
+    CloseTip();
+    // The look at the garage comes with its rank, which may have come before this step or before a restart: the
+    // step would wait for good.
+    return StepEnd::WaitsFor(GameEvents::ShowedNextRoom,
+                             [this] { return !Garage() || _ranks->GetCurrentRank() >= Garage()->OpenPlayerLevel(); });
+}
+
+StepEnd GarageScript::WaitForBuyRoom() {
+    Bundle(GameFlag::TutorialSaveStep10);
+    if (Ref<RateGameWindow> rate; !_flags->Has(GameFlag::RateGameShowed) && _windows->TryGetWindow(rate))
+        _windows->OpenWindow<RateGameWindow>();
+    SetFlags({GameFlag::Room2Opened, GameFlag::TutorialSaveStep10});
+    Tutorial().EnableRoom2Upgrade(false);
+    InvokeSystem::StartInvoke({&Tutorial(), &TutorialSystem::HideArrow}, ARROW_TIME);
+    HidePlayerArrow();
+    CloseTip();
+    // Bought before a restart, the garage tells nobody again.
+    return StepEnd::WaitsFor(GameEvents::BuySecondRoom, [this] { return !Garage() || Garage()->IsBought(); });
+}
+
+StepEnd GarageScript::GoToResourcePickPoint(const TutorialConfig& row) {
+    Bundle(GameFlag::TutorialSaveStep11);
+    SetFlags({GameFlag::TutorialSaveStep11});
+    const Ref<CustomTutorialTarget> pickPoint = Marker(TutorialTarget::GetResources);
+    const Ref<BaseGeneratorView> generator = Holder<BaseGeneratorView>(pickPoint);
+    if (const Ref<PoliceCarPoint> car = Car())
+        car->GetNeedResources(FIRST_ORDER, FIRST_ORDER_SIZE);
+    InvokeSystem::StartInvoke({&Tutorial(),
+                               [this, generator] {
+                                   if (generator)
+                                       Tutorial().ShowResourcePickPointDelay(*generator);
+                               }},
+                              PICK_POINT_LOOK_DELAY);
+    if (pickPoint)
+        ArrowsOn(*pickPoint);
+    Tip(row);
+    // The generator tells only of the third item since the level loaded: what he carried over a restart, or took
+    // before, is never told.
+    return StepEnd::WaitsFor(GameEvents::TakeResources,
+                             [this] { return Carried(FIRST_ORDER) >= FIRST_ORDER_SIZE || _player->ItemIsFull(); });
+}
+
+StepEnd GarageScript::GoToPoliceCarPoint(const TutorialConfig& row) {
+    const Ref<CustomTutorialTarget> car = Marker(TutorialTarget::GiveResources);
+    if (!car)
+        return StepEnd::Next();
+    ArrowsOn(*car);
+    Tip(row);
+    // He may have handed over what he carried while he was sent to the generator.
+    return StepEnd::WaitsFor(GameEvents::GiveResources, [this] { return Car() && !Car()->HasOrder(); });
+}
+
+StepEnd GarageScript::WaitForCarPolicemanCome() {
+    HideArrows();
+    CloseTip();
+    Bundle(GameFlag::TutorialSaveStep12);
+    SetFlags({GameFlag::TutorialSaveStep12});
+    // After an order that was handed over early, he may be on his way to the register already.
+    return StepEnd::WaitsFor(GameEvents::CarPolicemanComesFromTask, [this] {
+        const Ref<CashRegisterPoint> till = GarageRegister();
+        return till && AnyOf(till->Prisoners(),
+                             [](const Ref<BaseUnitView>& unit) { return unit.As<AICarPoliceman>() != nullptr; });
     });
+}
+
+StepEnd GarageScript::GoToCarPolicemanServePoint(const TutorialConfig& row) {
+    if (const Ref<CustomTutorialTarget> servePoint = Marker(TutorialTarget::CarPolicemanServePoint)) {
+        if (const Ref<CashRegisterPoint> till = GarageRegister())
+            till->CameraLook();
+        ArrowsOn(*servePoint);
+    }
+    Tip(row);
+    // Once he has paid and is back, the car takes its next order.
+    return StepEnd::WaitsFor(GameEvents::CarPolicemanServe, [this] { return Car() && Car()->HasOrder(); });
+}
+
+StepEnd GarageScript::GoToRoom2UpgradePoint(const TutorialConfig& row) {
+    const Ref<CustomTutorialTarget> pad = Marker(TutorialTarget::Room2UpgradePoint);
+    if (!pad)
+        return StepEnd::Next();
+    const Ref<UpgradePolicePointView> point = Holder<UpgradePolicePointView>(pad);
+    const auto showPad = [this, point, pad, &row] {
+        if (point && pad)
+            Tutorial().ShowUpgradePointDelay(*point, *pad, row);
+    };
+    const bool isResumed = Bundle(GameFlag::TutorialSaveStep13);
+    if (isResumed)
+        InvokeSystem::StartInvoke({&Tutorial(), showPad}, RESUMED_PAD_SHOW_DELAY);
+    if (const Ref<UpgradePoliceWindow> window = StaffWindow())
+        window->ShowCashier(true, GARAGE_CASHIER_ROW);
+    if (!isResumed)
+        InvokeSystem::StartInvoke({&Tutorial(), showPad}, PAD_SHOW_DELAY);
+    ArrowsOn(*pad);
+    Tip(row);
+    SetFlags({GameFlag::TutorialSaveStep13});
+    // Hired before a restart, and the window would only be opened for nothing.
+    return StepEnd::WaitsFor(GameEvents::OpenRoom2UpgradePoint,
+                             [this] { return IsHired(GameParamType::CashierRoom2); });
+}
+
+StepEnd GarageScript::BuySecondCashier() {
+    HideArrows();
+    CloseTip();
+    if (const Ref<UpgradePoliceWindow> window = StaffWindow()) {
+        window->OnPressedRoomsButton();
+        PointFinger(window->GetTutorialButtonForSecondCashier());
+        const UpgradePoliceWindow::Rows rows = window->GetRoom2UpgradeItems();
+        Item(rows, 0, [](UpgradeRow& item) {
+            item.SetActive(true);
+            item.SetInteractableButton(false);
+        });
+        ItemsFrom(rows, 1, [](UpgradeRow& item) { item.SetActive(false); });
+    }
+    // Hired before a restart, the clerk is never hired again.
+    return StepEnd::WaitsFor(GameEvents::BuyRoom2Clerk, [this] { return IsHired(GameParamType::CashierRoom2); });
+}
+
+StepEnd GarageScript::DisableFadePanelsFromUpgradeIcons() {
+    HideArrows();
+    ClearArrows();
+    if (const Ref<UpgradePoliceWindow> window = StaffWindow()) {
+        window->Close();
+        const UpgradePoliceWindow::Rows rows = window->GetRoom2UpgradeItems();
+        Item(rows, 0, [](UpgradeRow& item) { item.SetActive(false); });
+        ItemsFrom(rows, 1, [](UpgradeRow& item) { item.SetActive(true); });
+    }
+    return StepEnd::Next();
 }
 
 StepEnd GarageScript::TapQuestButton() {
     if (!BlueCellForSale())
-        return StepEnd::AtOnce();
-    const Ref<GameWindow> hud = _windows->GetWindow<GameWindow>();
-    hud->PutTaskButtonInFade();
-    Guide().PointFinger([hud] { return Ref<Node>(&hud->TaskButtonRect().GetNode()); });
-    Guide().UndoAtEnd([hud] { hud->PutTaskButtonToDefaultState(); });
-    return StepEnd::On(GameEvents::TapQuestsButton, [this] { return !BlueCellForSale(); });
+        return StepEnd::Next();
+    if (Ref<GameWindow> hud; _windows->TryGetWindow(hud)) {
+        hud->PutTaskButtonInFade();
+        PointFinger(hud->TaskButtonRect());
+    }
+    return StepEnd::WaitsFor(GameEvents::TapQuestsButton);
 }
 
 StepEnd GarageScript::TapBuyBlueCellButton() {
-    const Ref<BuyablePoint> cell = BlueCellForSale();
-    if (!cell)
-        return StepEnd::AtOnce();
-    Guide().PointFinger([this] {
-        const Ref<RectTransform> entry = _windows->GetWindow<TaskListWindow>()->GetRectTransformTutorialOrNull();
-        return entry ? Ref<Node>(&entry->GetNode()) : nullptr;
-    });
-    Guide().PointArrows([this, cell] { return AimAtPurchase(*cell); });
-    return StepEnd::On(GameEvents::TapBlueCellButtonQuestOrBuy, [cell] { return cell->IsBought(); });
+    if (!BlueCellForSale()) {
+        // Bought while the finger was on the tasks button, it would leave that button in the fade, and the finger.
+        ReleaseTasksButton();
+        return StepEnd::Next();
+    }
+    ReleaseTasksButton();
+    if (Ref<TaskListWindow> tasks; _windows->TryGetWindow(tasks))
+        if (const Ref<RectTransform> entry = tasks->GetRectTransformTutorialOrNull())
+            PointFinger(*entry);
+    return StepEnd::WaitsFor(GameEvents::TapBlueCellButtonQuestOrBuy);
 }
 
-StepEnd GarageScript::WaitForBuyRoom() {
-    Stage().ReachSaveStep(GameFlag::TutorialSaveStep10);
-    _flags->Set(GameFlag::Room2Opened);
-    Stage().Enable(CASHIER.Pad, false);
-    if (!_flags->Has(GameFlag::RateGameShowed))
-        Guide().Look(0, [this] { _windows->OpenWindow<RateGameWindow>(); });
-    Guide().PointArrows([this] { return AimAtPurchase(*Garage()); });
-    return StepEnd::When([this] { return !Garage() || Garage()->IsBought(); });
-}
-
-StepEnd GarageScript::GoToResourcePickPoint() {
-    Stage().ReachSaveStep(GameFlag::TutorialSaveStep11);
-    const Ref<BaseGeneratorView> generator = Stage().Holder<BaseGeneratorView>(TutorialTarget::GetResources);
-    if (!generator || !Car() || IsCarAway())
-        return StepEnd::AtOnce();
-    Car()->GetNeedResources(FIRST_ORDER, FIRST_ORDER_SIZE);
-    Guide().Look(0.5f, [generator] { generator->CameraLook(); });
-    PointAt(TutorialTarget::GetResources);
-    return StepEnd::On(GameEvents::TakeResources, [this] {
-        return Carried(FIRST_ORDER) >= FIRST_ORDER_SIZE || _player->ItemIsFull() || IsCarAway();
-    });
-}
-
-StepEnd GarageScript::GoToPoliceCarPoint() {
-    Guide().PointArrows([this] {
-        return Carried(FIRST_ORDER) > 0 ? AimAt(TutorialTarget::GiveResources)
-                                        : AimAtSupply(TutorialTarget::GetResources);
-    });
-    // GiveResources comes while the car still has its order, and the next step would take that for its return.
-    return StepEnd::When([this] { return !Car() || IsCarAway(); });
-}
-
-StepEnd GarageScript::WaitForCarPolicemanCome() {
-    Stage().ReachSaveStep(GameFlag::TutorialSaveStep12);
-    return StepEnd::On(GameEvents::CarPolicemanComesFromTask, [this] {
-        return !IsCarAway() || !_points->GetCashierPointById(GARAGE_REGISTER)->Prisoners().empty();
-    });
-}
-
-StepEnd GarageScript::GoToCarPolicemanServePoint() {
-    if (const auto till = Stage().Holder<CashRegisterPoint>(TutorialTarget::CarPolicemanServePoint))
-        Guide().Look(0, [till] { till->CameraLook(); });
-    PointAt(TutorialTarget::CarPolicemanServePoint);
-    return StepEnd::On(GameEvents::CarPolicemanServe, [this] { return !IsCarAway(); });
-}
-
-StepEnd GarageScript::GoToRoom2UpgradePoint() {
-    if (!Stage().Marker(CASHIER.Pad))
-        return StepEnd::AtOnce();
-    const bool isResumed = Stage().ReachSaveStep(GameFlag::TutorialSaveStep13);
-    return GoToCashierPad(CASHIER, isResumed ? 5 : 1);
-}
-
-StepEnd GarageScript::Finish() {
-    Stage().ReachSaveStep(GameFlag::TutorialSaveStep14);
-    _flags->Set(GameFlag::TutorialFinished);
-    return StepEnd::AtOnce();
+void GarageScript::ReleaseTasksButton() {
+    HideFinger();
+    if (Ref<GameWindow> hud; _windows->TryGetWindow(hud))
+        hud->PutTaskButtonToDefaultState();
 }
 
 Ref<NewAreaPoint> GarageScript::Garage() const {
-    return Stage().Holder<NewAreaPoint>(TutorialTarget::SecondRoom);
+    return Holder<NewAreaPoint>(Marker(TutorialTarget::SecondRoom));
 }
 
 Ref<PoliceCarPoint> GarageScript::Car() const {
-    return Stage().Holder<PoliceCarPoint>(TutorialTarget::GiveResources);
+    return Holder<PoliceCarPoint>(Marker(TutorialTarget::GiveResources));
 }
 
-Ref<BuyablePoint> GarageScript::BlueCellForSale() const {
-    const Ref<BuyablePoint> cell =
-        _points->GetPoint(BLUE_CELL_ID, PointType::None, BLUE_CELL_REGION).As<BuyablePoint>();
+Ref<CashRegisterPoint> GarageScript::GarageRegister() const {
+    return Holder<CashRegisterPoint>(Marker(TutorialTarget::CarPolicemanServePoint));
+}
+
+Ref<BasePointView> GarageScript::BlueCellForSale() const {
+    const Ref<BasePointView> cell = _points->GetPoint(BLUE_CELL_ID, PointType::None, BLUE_CELL_REGION);
     return cell && !cell->IsBought() ? cell : nullptr;
-}
-
-/// From the moment its order is complete until its driver has paid and is back.
-bool GarageScript::IsCarAway() const {
-    return Car() && !Car()->HasOrder();
 }
 
 } // namespace sh

@@ -4,8 +4,11 @@
 
 namespace sh {
 
+class BasePointView;
+class CashRegisterPoint;
 class NewAreaPoint;
 class PoliceCarPoint;
+class RankSystem;
 
 /// The end of the main part: the task list, the second room, and a patrol car's first trip.
 class GarageScript : public TutorialScript {
@@ -13,27 +16,28 @@ public:
     void Register(StepTable& table) override;
 
 private:
-    static const CashierLesson CASHIER;
-
+    StepEnd Finish();
     StepEnd BuyNextRoom();
+    StepEnd WaitForBuyRoom();
+    StepEnd GoToResourcePickPoint(const TutorialConfig& row);
+    StepEnd GoToPoliceCarPoint(const TutorialConfig& row);
+    StepEnd WaitForCarPolicemanCome();
+    StepEnd GoToCarPolicemanServePoint(const TutorialConfig& row);
+    StepEnd GoToRoom2UpgradePoint(const TutorialConfig& row);
+    StepEnd BuySecondCashier();
+    StepEnd DisableFadePanelsFromUpgradeIcons();
     StepEnd TapQuestButton();
     StepEnd TapBuyBlueCellButton();
-    StepEnd WaitForBuyRoom();
-    StepEnd GoToResourcePickPoint();
-    StepEnd GoToPoliceCarPoint();
-    StepEnd WaitForCarPolicemanCome();
-    StepEnd GoToCarPolicemanServePoint();
-    StepEnd GoToRoom2UpgradePoint();
-    StepEnd BuySecondCashier() { return HireCashier(CASHIER); }
-    StepEnd Finish();
+
+    void ReleaseTasksButton();
 
     Ref<NewAreaPoint> Garage() const;
     Ref<PoliceCarPoint> Car() const;
+    Ref<CashRegisterPoint> GarageRegister() const;
     /// Empty once it is bought.
-    Ref<BuyablePoint> BlueCellForSale() const;
-    bool IsCarAway() const;
+    Ref<BasePointView> BlueCellForSale() const;
 
-    Inject<WindowsSystem> _windows{this};
+    Inject<RankSystem> _ranks{this};
 };
 
 } // namespace sh

@@ -7,26 +7,27 @@ namespace sh {
 class UpgradePlayerSystem;
 
 /// Running the prison: the first officer, a VIP who turns angry, the cashier and the player's own upgrades.
+/// A step's goal tells whether what it waits for has happened already: the event is lost when it came before the
+/// step started, or before a restart, and the step would wait for good.
 class PrisonScript : public TutorialScript {
 public:
     void Register(StepTable& table) override;
 
 private:
-    static const CashierLesson CASHIER;
-
-    StepEnd MoveToUpgradePoint();
-    StepEnd BuyCop();
+    StepEnd MoveToUpgradePoint(const TutorialConfig& row);
+    StepEnd BuyPlayerUpgrade();
     StepEnd ClosePlayerUpgrade();
-    StepEnd SpawnVipPrisonerDelay();
-    StepEnd MoveVipToCell();
-    StepEnd WaitingAggressive();
-    StepEnd LookAtAggressive();
-    StepEnd AppeasePrisoner();
     StepEnd GoToBuyCashier();
     StepEnd BuyCashier();
+    StepEnd WaitingAggressive();
+    StepEnd LookAtAggressive();
+    StepEnd AppeasePrisoner(const TutorialConfig& row);
+    StepEnd BuyCop();
+    StepEnd SpawnVipPrisonerDelay(const TutorialConfig& row);
+    StepEnd MoveVipToCell();
+    StepEnd ActivateUpgradePlayerPoint(const TutorialConfig& row);
+    StepEnd CloseUpgradeWindow();
     StepEnd CloseCashier();
-    StepEnd ActivateUpgradePlayerPoint();
-    StepEnd BuyPlayerUpgrade();
 
     bool IsPlayerUpgraded() const;
 

@@ -1,49 +1,43 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
+#include <vector>
 
 #include "core/enums/GameFlag.h"
 #include "core/enums/GameParamType.h"
 #include "core/enums/TutorialTarget.h"
+#include "progression/tutorial/CustomTutorialTarget.h"
 #include "progression/tutorial/StepEnd.h"
-#include "progression/tutorial/TutorialGuide.h"
 
 namespace sh {
 
 class AIPoliceSystem;
-class AIUnit;
 class BaseButton;
-class BuyablePoint;
 class CollectableItemsFactory;
+class GameCamera;
 class GameFlags;
 class GameSystem;
+class PlayerArrow;
+class PlayerInputSystem;
+class PlayerView;
 class PointsFactory;
-class TutorialStage;
+class RectTransform;
+class TargetArrow;
 class TutorialSystem;
 class UnitFactory;
-class UpgradeItemUI;
-class UpgradeLesson;
+class UpgradePointWindow;
 class UpgradePoliceWindow;
+class UpgradeRow;
+class WindowsSystem;
 
-/// A stretch of the tutorial, with a method for each of its actions. A step starts with nothing shown, and the
-/// driver shows its row's tip. This base has the moves that the scripts share.
+/// A stretch of the tutorial, with a method for each of its actions. Each step does what its row says, in that
+/// order, and returns what it waits for. This base has the moves that every row is written in.
 class TutorialScript : public Service {
 public:
     virtual void Register(StepTable& table) = 0;
 
 protected:
-    /// Hiring a room's cashier: it is taught in the same way in every room.
-    struct CashierLesson {
-        TutorialTarget Pad;
-        GameParamType Cashier;
-        /// As the staff window counts its cashier rows.
-        int RoomNumber;
-        std::vector<Ref<UpgradeItemUI>> (UpgradePoliceWindow::*Rows)() const;
-        Ref<BaseButton> (UpgradePoliceWindow::*Button)() const;
-        GameEvents Opened;
-        GameEvents Hired;
-    };
-
     template <class Script>
     void Add(StepTable& table, TutorialStepAction action, StepEnd (Script::*step)()) {
         table[action] = [this, step](const TutorialConfig&) { return (static_cast<Script*>(this)->*step)(); };
@@ -54,46 +48,71 @@ protected:
         table[action] = [this, step](const TutorialConfig& row) { return (static_cast<Script*>(this)->*step)(row); };
     }
 
-    TutorialGuide& Guide() const;
-    TutorialStage& Stage() const;
-    UpgradeLesson& Lesson() const;
+    TutorialSystem& Tutorial() const { return *_tutorial; }
+
+    /// The tip window with the row's text.
+    void Tip(const TutorialConfig& row);
+    void CloseTip();
+    void HideArrows();
+    void HidePlayerArrow();
+    void HideTargetArrow();
+    void ClearArrows();
+    void HideFinger();
+    void PointFinger(Ref<BaseButton> button);
+    void PointFinger(RectTransform& element);
+    /// Both arrows on the marker with its offset; with `playerArrowZero`, the player arrow with none.
+    void ArrowsOn(CustomTutorialTarget& marker, bool playerArrowZero = false);
+    void ArrowsOn(Node& target, Vec3 targetOffset, Vec3 playerOffset);
+
+    Ref<CustomTutorialTarget> Marker(TutorialTarget target) const;
+    Ref<CustomTutorialTarget> ActiveMarker(TutorialTarget target) const;
+    /// Of the first marker of that target; nothing when there is none.
+    void Activate(TutorialTarget target, bool active);
+    /// The T that holds the marker: on its object, or on the nearest one above.
+    template <class T>
+    static Ref<T> Holder(const Ref<CustomTutorialTarget>& marker) {
+        return marker ? marker->GetNode().GetComponentInParent<T>() : nullptr;
+    }
+
+    /// Applies the bundle of that save flag when it is already set as the step starts. Answers whether it was.
+    bool Bundle(GameFlag saveStep);
     void SetFlags(std::initializer_list<GameFlag> flags);
-
-    ArrowAim AimAt(TutorialTarget target) const;
-    static ArrowAim AimAt(Ref<AIUnit> unit);
-    /// Nothing while the player cannot pay for it.
-    ArrowAim AimAtPurchase(const BuyablePoint& point) const;
-    /// At the generator, or at the bin when his hands are full of other things.
-    ArrowAim AimAtSupply(TutorialTarget generator) const;
-    /// At the door of the first cell that takes someone whom he leads; one with room comes before the others. With
-    /// `onlyVip`, only the cells that take the VIP he leads.
-    ArrowAim AimAtCellForFollower(bool onlyVip = false) const;
-    void PointAt(TutorialTarget target);
-    /// With the camera look on the marker's object or below it.
-    void LookAt(TutorialTarget target, float delay = 0);
-    void LookFrom(Vec3 cameraPosition, float delay = 0);
-    StepEnd AfterLook() const;
-
-    bool CanAfford(int price) const;
+    void RemoveFlags(std::initializer_list<GameFlag> flags);
+    /// Tops the soft currency up to exactly `price` when the player has less.
     void TopUpTo(int price);
-    static int LeftToPay(const BuyablePoint& point);
+    /// Items of that kind in the player's hands.
     int Carried(GameParamType item) const;
-    bool IsLeadingSomeone() const;
+    /// The first of that staff is hired.
     bool IsHired(GameParamType staff) const;
 
-    /// Once he has the money: the finger while the button can be seen, and otherwise the way back to the pad.
-    void PointAtPurchaseButton(Ref<BaseButton> button, std::function<ArrowAim()> pad, int price);
-    StepEnd GoToCashierPad(const CashierLesson& lesson, float lookDelay);
-    StepEnd HireCashier(const CashierLesson& lesson);
-    StepEnd CloseStaffWindow();
+    /// Empty when it is not registered: then every window action of a step is skipped.
+    Ref<UpgradePoliceWindow> StaffWindow() const;
+    Ref<UpgradePointWindow> PointWindow() const;
+    /// Item `index` of a window's list, when there is one.
+    template <class Row>
+    static void Item(const std::vector<Ref<Row>>& rows, size_t index, const std::function<void(UpgradeRow&)>& change) {
+        if (index < rows.size())
+            change(*rows[index]);
+    }
+    /// Every item from `first` to the end of the list.
+    template <class Row>
+    static void ItemsFrom(const std::vector<Ref<Row>>& rows, size_t first,
+                          const std::function<void(UpgradeRow&)>& change) {
+        for (size_t i = first; i < rows.size(); ++i)
+            change(*rows[i]);
+    }
 
     Inject<GameFlags> _flags{this};
     Inject<GameSystem> _gameSystem{this};
     Inject<GameCamera> _gameCamera{this};
+    Inject<PlayerInputSystem> _playerInput{this};
     Inject<PlayerView> _player{this};
     Inject<PointsFactory> _points{this};
     Inject<UnitFactory> _units{this};
     Inject<AIPoliceSystem> _police{this};
+    Inject<WindowsSystem> _windows{this};
+    Inject<TargetArrow> _targetArrow{this};
+    Inject<PlayerArrow> _playerArrow{this};
 
 private:
     Inject<TutorialSystem> _tutorial{this};

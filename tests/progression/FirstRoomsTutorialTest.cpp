@@ -1,0 +1,252 @@
+#include "core/balance/BalanceConfig.h"
+#include "core/camera/GameCamera.h"
+#include "core/guidance/TargetArrow.h"
+#include "core/level/LevelSystem.h"
+#include "core/level/LevelView.h"
+#include "core/state/GameFlags.h"
+#include "core/state/GameSystem.h"
+#include "core/windows/BaseButton.h"
+#include "core/windows/WindowsSystem.h"
+#include "progression/tutorial/CustomTutorialTarget.h"
+#include "progression/tutorial/TutorialSystem.h"
+#include "progression/upgrades/UpgradePointSystem.h"
+#include "support/GameTest.h"
+#include "ui/flow/TutorialWindow.h"
+#include "ui/upgrades/UpgradeItemUI.h"
+#include "ui/upgrades/UpgradePoliceWindow.h"
+#include "units/dispatch/AIPoliceSystem.h"
+#include "world/cells/BasePrisonCell.h"
+#include "world/points/PointsFactory.h"
+#include "world/registers/CashRegisterPoint.h"
+
+namespace sh {
+
+namespace {
+
+using enum GameFlag;
+using StepAction = TutorialStepAction;
+
+/// Plays chosen rows of the main part on their own, from a fresh game.
+class FirstRoomsTutorialTest : public GameTest {
+protected:
+    TutorialSystem& Tutorial() { return Get<TutorialSystem>(); }
+
+    /// The rows, and then one that waits and touches neither the tip nor the arrows, so that what the rows leave
+    /// shown can be seen.
+    void Play(std::vector<TutorialConfig> rows) {
+        rows.push_back(Row(StepAction::WaitingRewardCase));
+        for (TutorialConfig& row : rows) {
+            row.Region = Get<LevelSystem>().CurrentLevel()->Id();
+            row.PartId = TutorialSystem::MAIN_PART;
+            row.StepId = 1;
+        }
+        Balance().Tutorial = std::move(rows);
+        Tutorial().LoadTutorialSaves(TutorialSystem::MAIN_PART, 1);
+    }
+
+    static TutorialConfig Row(StepAction action, std::string param = {}) {
+        TutorialConfig row;
+        row.StepAction = action;
+        row.StepActionParam1 = std::move(param);
+        row.StepActionParam2 = "Tip";
+        return row;
+    }
+
+    bool HasGoneOn() { return Tutorial().CurrentAction() == StepAction::WaitingRewardCase; }
+    bool IsTipOpen() { return Find<TutorialWindow>().GetNode().ActiveSelf(); }
+    Ref<Node> Arrowed() {
+        const TargetArrow& arrow = Get<TargetArrow>();
+        return arrow.State() == ArrowState::Show ? arrow.Target() : nullptr;
+    }
+    Node& MarkerOf(TutorialTarget target) { return Tutorial().Marker(target)->GetNode(); }
+
+    void SetSoft(int amount) {
+        Get<GameSystem>().ClearSoft();
+        Get<GameSystem>().AddCurrency(GameParamType::Soft, amount);
+    }
+};
+
+TEST_F(FirstRoomsTutorialTest, BuyCellPaysForTheCellOnlyWhenNoMoneyIsLeftToCollect) {
+    for (const bool hasPile : {false, true}) {
+        SCOPED_TRACE(hasPile ? "a pile to collect" : "no pile");
+        Start();
+        SetSoft(0);
+        if (hasPile) {
+            CashRegisterPoint& first = *Get<PointsFactory>().GetCashierPointById(0);
+            first.SpawnBill(first.Position(), false);
+        }
+        const BasePrisonCell& cell = *MarkerOf(TutorialTarget::MoveToSingleCell).GetComponentInParent<BasePrisonCell>();
+        ASSERT_GT(cell.PriceLeft(), 0);
+
+        Play({Row(StepAction::BuyCell)});
+        EXPECT_EQ(Soft(), hasPile ? 0 : cell.PriceLeft());
+        EXPECT_EQ(Tutorial().CurrentAction(), StepAction::BuyCell);
+        EXPECT_TRUE(IsTipOpen());
+        EXPECT_EQ(Arrowed(), &MarkerOf(TutorialTarget::MoveToSingleCell));
+        EXPECT_TRUE(Get<GameCamera>().IsMoving());
+    }
+}
+
+TEST_F(FirstRoomsTutorialTest, PurchaseStepsTopTheMoneyUpToThePriceAndNoFurther) {
+    struct Case {
+        StepAction Action;
+        std::function<int()> Price;
+    };
+    const Case cases[] = {
+        {StepAction::BuyCop, [] { return 50; }},
+        {StepAction::BuyCashier, [this] { return Get<AIPoliceSystem>().GetPrice(GameParamType::CashierRoom1); }},
+        {StepAction::BuyBusCapacity,
+         [this] { return Get<UpgradePointSystem>().GetNextPrice(PointType::BusPoint, 1, GameParamType::BusCapacity); }},
+    };
+    Start();
+    for (const Case& c : cases) {
+        const int price = c.Price();
+        ASSERT_GT(price, 0) << NameOf(c.Action);
+        for (const int before : {price / 2, price + 7}) {
+            SetSoft(before);
+            Play({Row(c.Action)});
+            EXPECT_EQ(Soft(), std::max(before, price)) << NameOf(c.Action) << " from " << before;
+            EXPECT_EQ(Tutorial().CurrentAction(), c.Action);
+        }
+    }
+}
+
+/// Each row is faded or locked from the step that says so to the step that says otherwise.
+TEST_F(FirstRoomsTutorialTest, TheStaffWindowsRowsStayAsAStepLeftThem) {
+    Start();
+    UpgradePoliceWindow& window = *Tutorial().StaffWindow();
+    const UpgradePoliceWindow::Rows rows = window.GetRoom1UpgradeItems();
+    ASSERT_GE(rows.size(), 3u);
+    const auto isFaded = [&](size_t row) { return rows[row]->GetNode().FindDescendant("Fade")->ActiveSelf(); };
+    const auto isLocked = [&](size_t row) {
+        return !rows[row]->GetNode().FindDescendant("Ad")->GetComponent<BaseButton>()->Interactable();
+    };
+    const auto isShown = [&](size_t row) { return rows[row]->GetNode().ActiveSelf(); };
+    const auto allFrom = [&](size_t first, auto is) {
+        for (size_t row = first; row < rows.size(); ++row)
+            if (!is(row))
+                return false;
+        return true;
+    };
+    const auto noneFrom = [&](size_t first, auto is) { return allFrom(first, [&](size_t row) { return !is(row); }); };
+
+    const TutorialConfig pause = Row(StepAction::WaitingRewardCase);
+    Play({Row(StepAction::BuyCop), Row(StepAction::ClosePlayerUpgrade), pause, Row(StepAction::SpawnVipPrisonerDelay),
+          Row(StepAction::BuyCashier), Row(StepAction::CloseCashier)});
+    EXPECT_FALSE(isFaded(0));
+    EXPECT_FALSE(isLocked(0));
+    EXPECT_TRUE(isLocked(1));
+    EXPECT_TRUE(allFrom(2, isFaded));
+
+    Tutorial().OnStepFinished();
+    ASSERT_EQ(Tutorial().CurrentAction(), StepAction::WaitingRewardCase);
+    EXPECT_FALSE(isLocked(1));
+    EXPECT_TRUE(allFrom(2, isFaded)) << "ClosePlayerUpgrade unlocks the officers' row only";
+
+    Tutorial().OnStepFinished();
+    ASSERT_EQ(Tutorial().CurrentAction(), StepAction::SpawnVipPrisonerDelay);
+    EXPECT_TRUE(noneFrom(2, isFaded));
+
+    Tutorial().OnStepFinished();
+    ASSERT_EQ(Tutorial().CurrentAction(), StepAction::BuyCashier);
+    EXPECT_TRUE(isShown(0));
+    EXPECT_TRUE(isLocked(0));
+    EXPECT_TRUE(noneFrom(1, isShown));
+
+    Tutorial().OnStepFinished();
+    ASSERT_TRUE(HasGoneOn());
+    EXPECT_FALSE(isShown(0));
+    EXPECT_TRUE(allFrom(1, isShown));
+}
+
+TEST_F(FirstRoomsTutorialTest, TheCashierPadIsShownAfterTheCalmingUnlessTheWindowKnowsOfTheCashierAlready) {
+    for (const bool toldBefore : {false, true}) {
+        SCOPED_TRACE(toldBefore ? "told before a restart" : "first time");
+        Start();
+        Get<GameFlags>().Set(TutorialSaveStep7); // as the calming step leaves it
+        Get<GameFlags>().Set(CashierBought, toldBefore);
+        Play({Row(StepAction::GoToBuyCashier)});
+        Run(1.2f);
+        EXPECT_EQ(Tutorial().CurrentAction(), StepAction::GoToBuyCashier);
+        EXPECT_TRUE(Get<GameFlags>().Has(CashierBought));
+        EXPECT_EQ(Arrowed(), toldBefore ? nullptr : &MarkerOf(TutorialTarget::UpgradePrisonPoint));
+        EXPECT_FALSE(IsTipOpen());
+    }
+}
+
+TEST_F(FirstRoomsTutorialTest, MoveToUpgradePointLooksAtThePadOnlyTheFirstTime) {
+    for (const bool isResumed : {false, true}) {
+        SCOPED_TRACE(isResumed ? "resumed" : "first time");
+        Start();
+        Get<GameFlags>().Set(TutorialSaveStep4, isResumed);
+        Play({Row(StepAction::MoveToUpgradePoint)});
+        EXPECT_EQ(Get<GameCamera>().IsMoving(), !isResumed);
+        EXPECT_EQ(Arrowed(), &MarkerOf(TutorialTarget::UpgradePrisonPoint));
+        EXPECT_TRUE(IsTipOpen());
+        EXPECT_TRUE(Get<GameFlags>().Has(TutorialSaveStep4));
+    }
+}
+
+TEST_F(FirstRoomsTutorialTest, MoveToCellPointsOnlyAtAMarkerThatCanBeSeen) {
+    struct Case {
+        std::string Marker;
+        bool IsShown;
+    };
+    // The first part hides the second cells until the tasks begin.
+    const Case cases[] = {{"MoveToSingleCell", true}, {"TutorialSecondCells", false}, {"Nowhere", false}};
+    Start();
+    for (const Case& c : cases) {
+        Play({Row(StepAction::MoveToCell, c.Marker)});
+        EXPECT_EQ(IsTipOpen(), c.IsShown) << c.Marker;
+        EXPECT_EQ(Arrowed() != nullptr, c.IsShown) << c.Marker;
+        EXPECT_TRUE(HasGoneOn()) << c.Marker << ": nobody is led, so there is nothing to wait for";
+        Tutorial().CloseTip();
+    }
+}
+
+/// As after a restart in the middle of the calming: the angry prisoner is back, but nobody remembers him.
+TEST_F(FirstRoomsTutorialTest, AnAngryPrisonerWhomNobodyRemembersIsNeitherShownNorPointedAt) {
+    Start();
+    Get<PointsFactory>().GetFirstPointByType(PointType::CellType1)->CompleteBuy(true);
+    Tutorial().SpawnTutorialAngryPrisoner();
+    Tutorial().CloseTip();
+    Play({Row(StepAction::LookAtAggressive), Row(StepAction::AppeasePrisoner)});
+    EXPECT_EQ(Tutorial().CurrentAction(), StepAction::AppeasePrisoner);
+    Run(1.2f);
+    EXPECT_FALSE(Get<GameCamera>().IsMoving());
+    EXPECT_EQ(Tutorial().CurrentAction(), StepAction::AppeasePrisoner);
+    EXPECT_EQ(Arrowed(), nullptr);
+    EXPECT_FALSE(IsTipOpen());
+}
+
+/// A level without the bus stop, cells, pads or task points.
+TEST_F(FirstRoomsTutorialTest, AStepWhoseTargetIsMissingShowsTheTipThatItsRowStillNames) {
+    struct Case {
+        StepAction Action;
+        bool HasTip;
+        bool Waits;
+    };
+    const Case cases[] = {
+        {StepAction::BuyBusStation, true, false},
+        {StepAction::BuyBusPrisonerSeat, true, false},
+        {StepAction::BuyCell, true, true},
+        {StepAction::TakeRewardCase, true, false},
+        {StepAction::ActivateUpgradePlayerPoint, true, true},
+        {StepAction::MoveToUpgradePoint, false, false},
+        {StepAction::ServeCriminal, false, false},
+        {StepAction::ShowBusUpgrade, false, false},
+    };
+    UseLevel("test_levels/bare");
+    Start();
+    for (const Case& c : cases) {
+        Tutorial().CloseTip();
+        Play({Row(c.Action, "110")});
+        EXPECT_EQ(IsTipOpen(), c.HasTip) << NameOf(c.Action);
+        EXPECT_EQ(!HasGoneOn(), c.Waits) << NameOf(c.Action);
+        EXPECT_EQ(Arrowed(), nullptr) << NameOf(c.Action);
+    }
+}
+
+} // namespace
+
+} // namespace sh
