@@ -32,6 +32,7 @@ void ConnectionCheckComponent::Start() {
 
 void ConnectionCheckComponent::OnChecked(bool connected) {
     if (!connected) {
+        // Nothing else tries again, and the loading would stand still for good without a word to the player.
         Get<WindowsSystem>().OpenWindow<NoConnectionWindow>();
         return;
     }

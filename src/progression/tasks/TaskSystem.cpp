@@ -114,8 +114,11 @@ void TaskSystem::LoadFromSave(const std::vector<int>& lastTaskId, const std::vec
     _availablePart = furthest ? furthest->TaskPart : 1;
 
     Clear();
-    if (Chain().empty())
-        return LogRunError(0, Count(lastTaskId));
+    if (Chain().empty()) {
+        LogRunError(0, Count(lastTaskId));
+        UpdateEvent();
+        return;
+    }
     // The save lists the unpaid and the last finished tasks beside the current ones, at times more than the four places
     // of a rebuild, so every one of them is restored, and the chain goes on after the last.
     for (const int id : lastTaskId)

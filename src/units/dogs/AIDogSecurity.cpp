@@ -254,7 +254,7 @@ void AIDogSecurity::WaitForEmptyPoint() {
 void AIDogSecurity::WaitOnSpawn() {
     _dogSecurityState = Duty::Idle;
     Halt();
-    OnSpawnPoint();
+    SetState(UnitState::Idle);
     _waitingOnSpawn = !_waitingOnSpawn;
     if (_waitingOnSpawn)
         InvokeSystem::StartInvoke({this, &AIDogSecurity::MakeFree}, REST_TIME);

@@ -59,7 +59,7 @@ void AIPolicemanAssistant::OnArrived() {
         return OnCameToJudgeRes();
     default:
         Halt();
-        OnSpawnPoint();
+        SetState(UnitState::Idle);
     }
 }
 
