@@ -42,8 +42,7 @@ void BusPoint::SetConfig(const BasePointConfig& config) {
     if (_flags->Has(GameFlag::TutorialSaveStep1))
         CompleteBuy(false);
     if (!_windows->TryGetWindow(_upgradePointWindow))
-        Log::ColorLog(fmt::format("Doesnt get window type of {}", TypeName<UpgradePointWindow>()), ColorType::Red,
-                      LogStyle::Error);
+        Log::Debug("Doesnt get window type of {}", TypeName<UpgradePointWindow>());
 }
 
 Ref<GameParam> BusPoint::CreateParam(GameParamType type) {
