@@ -21,7 +21,8 @@ void CarView::Describe(Fields& fields) {
 
 void CarView::PlayArrive() {
     _animation->Play();
-    GetNode().GetComponent<AnimationEventsSender>()->AssignListener(*this);
+    if (const Ref<AnimationEventsSender> sender = GetNode().GetComponent<AnimationEventsSender>())
+        sender->AssignListener(*this);
 }
 
 void CarView::ExecuteEvent(AnimationEventType eventType) {
@@ -33,7 +34,8 @@ void CarView::SpawnPrisoner() {
     _tutorialUnit = _unitFactory->SpawnPrisonerForTutorial(GetNode());
     if (!_tutorialUnit)
         return;
-    _levelSystem->CurrentLevel()->TutorialUnit = _tutorialUnit;
+    if (const Ref<LevelView> level = _levelSystem->CurrentLevel())
+        level->TutorialUnit = _tutorialUnit;
     _unitFactory->SetSeatPointForTutorial(*_tutorialUnit);
 
     _tutorialTarget = &_tutorialUnit->GetNode().AddComponent<CustomTutorialTarget>();

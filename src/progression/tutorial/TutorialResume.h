@@ -13,7 +13,7 @@ struct ResumePoint {
     int Step;
 };
 
-/// The start of the main part when no step has been saved.
+/// The first raised save step of the table, furthest first; the start of the main part when none is.
 ResumePoint FindResumePoint(const GameFlags& flags);
 /// Some part has begun, and has not reached its last step.
 bool HasUnfinishedPart(const GameFlags& flags);

@@ -135,7 +135,8 @@ void TutorialSystem::HideArrow() {
 }
 
 void TutorialSystem::HideFinger() {
-    _arrow->Hide();
+    if (_arrow)
+        _arrow->Hide();
 }
 
 void TutorialSystem::FinishDogRoomTutorial() {

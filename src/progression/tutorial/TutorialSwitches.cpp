@@ -70,14 +70,9 @@ const std::vector<Bundle>& Bundles() {
 
 // Markers
 
-const std::vector<Ref<CustomTutorialTarget>>& TutorialSystem::Markers() const {
-    const Ref<LevelView> level = _levelSystem->CurrentLevel();
-    const Ref<Node> levelNode = level ? Ref<Node>(&level->GetNode()) : nullptr;
-    if (_markedLevel != levelNode || !levelNode) {
-        _markedLevel = levelNode;
-        _markers = _sceneData->GetNode().GetComponentsInChildren<CustomTutorialTarget>(Inactive::Include);
-    }
-    return _markers;
+/// Asked afresh each time: markers come and go with the level, and one is added to a prisoner at run time.
+std::vector<Ref<CustomTutorialTarget>> TutorialSystem::Markers() const {
+    return _sceneData->GetNode().GetComponentsInChildren<CustomTutorialTarget>(Inactive::Include);
 }
 
 Ref<CustomTutorialTarget> TutorialSystem::Marker(TutorialTarget target) const {

@@ -65,7 +65,8 @@ void TutorialSystem::Init() {
     AddScript<DogScript>();
 
     _arrow = _sceneData->UI()->GetComponentInChildren<TutorialArrow>(Inactive::Include);
-    _arrow->Init();
+    if (_arrow)
+        _arrow->Init();
     _playerArrow->Init();
     _levelSystem->OnLoadedLevel.Add(this, &TutorialSystem::OnLevelLoaded);
     _levelSystem->OnPlayLevel.Add(this, &TutorialSystem::OnPlayLevel);
@@ -149,7 +150,10 @@ void TutorialSystem::CompletePart(int partId) {
 
 void TutorialSystem::LoadTutorialSaves(int partId, int step) {
     Log::Debug("TUTORIAL: partId{0}, step{1}", partId, step);
-    StartTutorial(_levelSystem->CurrentLevel()->Id(), partId, step);
+    const Ref<LevelView> level = _levelSystem->CurrentLevel();
+    if (!level)
+        return;
+    StartTutorial(level->Id(), partId, step);
     // A part whose steps all passed at once has ended inside its start, and would read as playing with nothing left.
     if (_currentStepIndex >= 0)
         _isPlaying = true;
@@ -178,7 +182,7 @@ void TutorialSystem::StartTutorialSteps(int tutorialId, int tutorialPartId, int 
     // Without rows the part would never end: it ends at once, as its last step would end it.
     if (!first) {
         CompletePart(tutorialPartId);
-        FinishTutorial();
+        OnStepsRanOut();
         return;
     }
     _currentStepAnalyticIndex = first->StepId;
@@ -209,6 +213,7 @@ void TutorialSystem::StartStep(int stepIndex) {
     _nextStep = _actions.at(row.StepAction)(row);
     if (_nextStep.Condition == TutorialNextStepCondition::GoToNextStep)
         StartStep(_currentStepIndex + 1);
+    // What the step waits for may have been done before it started, or before a restart, and its event is lost.
     else if (_nextStep.IsReached && _nextStep.IsReached())
         StartStep(_currentStepIndex + 1);
 }
@@ -219,10 +224,12 @@ void TutorialSystem::OnStepsRanOut() {
     // A part that a purchase started in the middle of another takes the other one up again.
     if (_settings->SkipTutorial || !_gameFlags->Has(GameFlag::TutorialFinished) || !HasUnfinishedPart(*_gameFlags))
         return;
-    if (FindResumePoint(*_gameFlags).Part != endedPart)
-        Resume();
+    // Its scene is live, so nothing of the restart's restoring is done again.
+    if (const ResumePoint point = FindResumePoint(*_gameFlags); point.Part != endedPart)
+        LoadTutorialSaves(point.Part, point.Step);
 }
 
+// For the few events that never come in this station, the goal alone ends the step.
 void TutorialSystem::CheckGoal() {
     if (_isPlaying && _nextStep.IsPolled && _nextStep.IsReached())
         StartStep(_currentStepIndex + 1);
@@ -304,8 +311,6 @@ void TutorialSystem::PlayNormalAggressive() {
 void TutorialSystem::OpenTip(const std::string& text) {
     if (_tutorial)
         _tutorial->Open(text);
-    else
-        Log::Warning("The tutorial has no tip window");
 }
 
 void TutorialSystem::CloseTip() {
@@ -313,8 +318,8 @@ void TutorialSystem::CloseTip() {
         _tutorial->Close();
 }
 
-TutorialArrow& TutorialSystem::Finger() const {
-    return *_arrow;
+Ref<TutorialArrow> TutorialSystem::Finger() const {
+    return _arrow;
 }
 
 Ref<UpgradePoliceWindow> TutorialSystem::StaffWindow() const {

@@ -80,7 +80,6 @@ public:
     void SetIsPlaying(bool isPlaying) { _isPlaying = isPlaying; }
     /// The action of the step that ran last. It stays after the part has finished.
     TutorialStepAction CurrentAction() const { return _currentAction; }
-    void SetCurrentAction(TutorialStepAction action) { _currentAction = action; }
 
     void LoadTutorialSaves(int partId, int step);
     void StartTutorial(int tutorialId, int tutorialPartId, int stepId);
@@ -172,7 +171,8 @@ public:
     /// The tip window; nothing happens without one.
     void OpenTip(const std::string& text);
     void CloseTip();
-    TutorialArrow& Finger() const;
+    /// Empty when the scene has none.
+    Ref<TutorialArrow> Finger() const;
     /// Empty when the window manager has none.
     Ref<UpgradePoliceWindow> StaffWindow() const;
     Ref<UpgradePointWindow> PointWindow() const;
@@ -197,7 +197,7 @@ private:
     void OnWindowOpened(BaseWindow& window);
     void OnWindowClosed(BaseWindow& window);
 
-    const std::vector<Ref<CustomTutorialTarget>>& Markers() const;
+    std::vector<Ref<CustomTutorialTarget>> Markers() const;
     void EnableFirst(TutorialTarget target, bool enabled);
     void EnableArea(Ref<NewAreaPoint> area, bool enabled);
     Ref<NewAreaPoint> FindArea(AreaPointType type) const;
@@ -252,10 +252,6 @@ private:
     int _moneyCount = 0;
     Ref<GameProgress> _checkTutorialTimer;
     Ref<GameParam> _soft;
-
-    // Collected once for each level: the steps ask often.
-    mutable std::vector<Ref<CustomTutorialTarget>> _markers;
-    mutable Ref<Node> _markedLevel;
 };
 
 } // namespace sh

@@ -53,7 +53,8 @@ void TutorialScript::PointFinger(Ref<BaseButton> button) {
 }
 
 void TutorialScript::PointFinger(RectTransform& element) {
-    Tutorial().Finger().Show(element);
+    if (const Ref<TutorialArrow> finger = Tutorial().Finger())
+        finger->Show(element);
 }
 
 void TutorialScript::ArrowsOn(CustomTutorialTarget& marker, bool playerArrowZero) {
