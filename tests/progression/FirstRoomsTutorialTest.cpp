@@ -1,5 +1,6 @@
 #include "core/balance/BalanceConfig.h"
 #include "core/camera/GameCamera.h"
+#include "core/guidance/PlayerArrow.h"
 #include "core/guidance/TargetArrow.h"
 #include "core/level/LevelSystem.h"
 #include "core/level/LevelView.h"
@@ -60,6 +61,10 @@ protected:
     }
     Node& MarkerOf(TutorialTarget target) { return Tutorial().Marker(target)->GetNode(); }
 
+    std::function<void()> Hiring(GameParamType staff) {
+        return [this, staff] { Get<AIPoliceSystem>().UpgradeParam(staff); };
+    }
+
     void SetSoft(int amount) {
         Get<GameSystem>().ClearSoft();
         Get<GameSystem>().AddCurrency(GameParamType::Soft, amount);
@@ -87,16 +92,20 @@ TEST_F(FirstRoomsTutorialTest, BuyCellPaysForTheCellOnlyWhenNoMoneyIsLeftToColle
     }
 }
 
+/// Once the purchase is made, as before a restart, the step goes on at once and gives nothing.
 TEST_F(FirstRoomsTutorialTest, PurchaseStepsTopTheMoneyUpToThePriceAndNoFurther) {
     struct Case {
         StepAction Action;
         std::function<int()> Price;
+        std::function<void()> Buy;
     };
     const Case cases[] = {
-        {StepAction::BuyCop, [] { return 50; }},
-        {StepAction::BuyCashier, [this] { return Get<AIPoliceSystem>().GetPrice(GameParamType::CashierRoom1); }},
+        {StepAction::BuyCop, [] { return 50; }, Hiring(GameParamType::SecurityCount)},
+        {StepAction::BuyCashier, [this] { return Get<AIPoliceSystem>().GetPrice(GameParamType::CashierRoom1); },
+         Hiring(GameParamType::CashierRoom1)},
         {StepAction::BuyBusCapacity,
-         [this] { return Get<UpgradePointSystem>().GetNextPrice(PointType::BusPoint, 1, GameParamType::BusCapacity); }},
+         [this] { return Get<UpgradePointSystem>().GetNextPrice(PointType::BusPoint, 1, GameParamType::BusCapacity); },
+         [this] { Get<UpgradePointSystem>().UpgradeParam(PointType::BusPoint, 1, GameParamType::BusCapacity); }},
     };
     Start();
     for (const Case& c : cases) {
@@ -108,6 +117,11 @@ TEST_F(FirstRoomsTutorialTest, PurchaseStepsTopTheMoneyUpToThePriceAndNoFurther)
             EXPECT_EQ(Soft(), std::max(before, price)) << NameOf(c.Action) << " from " << before;
             EXPECT_EQ(Tutorial().CurrentAction(), c.Action);
         }
+        c.Buy();
+        SetSoft(0);
+        Play({Row(c.Action)});
+        EXPECT_EQ(Soft(), 0) << NameOf(c.Action) << " bought already";
+        EXPECT_TRUE(HasGoneOn()) << NameOf(c.Action);
     }
 }
 
@@ -217,6 +231,49 @@ TEST_F(FirstRoomsTutorialTest, AnAngryPrisonerWhomNobodyRemembersIsNeitherShownN
     EXPECT_EQ(Tutorial().CurrentAction(), StepAction::AppeasePrisoner);
     EXPECT_EQ(Arrowed(), nullptr);
     EXPECT_FALSE(IsTipOpen());
+}
+
+/// What a step shows a moment after it starts would stand over the steps after it, when its goal was reached
+/// before a restart, or before its part, and it ended at once.
+TEST_F(FirstRoomsTutorialTest, AStepThatEndsAtOnceShowsNothingAfterwards) {
+    struct Case {
+        StepAction Action;
+        std::optional<GameFlag> Saved;
+        std::function<void()> Reach;
+        /// A pad that the steps before hid, and that this one still brings back.
+        std::optional<TutorialTarget> Pad;
+    };
+    const Case cases[] = {
+        {StepAction::SpawnVipPrisonerDelay, TutorialSaveStep5, [this] { Get<GameFlags>().Set(FreeVIPPrisoner); }},
+        {StepAction::GoToBuyCashier, TutorialSaveStep7, Hiring(GameParamType::CashierRoom1)},
+        {StepAction::GoToRoom2UpgradePoint, TutorialSaveStep13, Hiring(GameParamType::CashierRoom2),
+         TutorialTarget::Room2UpgradePoint},
+        {StepAction::GoToRoom4UpgradePoint, TutorialSaveStep20, Hiring(GameParamType::CashierRoom3)},
+        // The dog school's part starts over after a restart; its cashier is often hired before it.
+        {StepAction::GoToDogCashier, std::nullopt, Hiring(GameParamType::DogCashier), TutorialTarget::DogUpgradePoint},
+    };
+    const auto showsSomething = [this] {
+        return Arrowed() || IsTipOpen() || Get<GameCamera>().IsMoving() || Tutorial().CurrentUnit();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(NameOf(c.Action));
+        Start();
+        if (c.Saved)
+            Get<GameFlags>().Set(*c.Saved);
+        c.Reach();
+        if (c.Pad)
+            MarkerOf(*c.Pad).SetActive(false);
+        Play({Row(c.Action)});
+        ASSERT_TRUE(HasGoneOn());
+        if (c.Pad) {
+            EXPECT_TRUE(MarkerOf(*c.Pad).ActiveSelf());
+        }
+        // As the steps that follow it in the game do at once.
+        Get<TargetArrow>().Hide(false);
+        Get<PlayerArrow>().Hide(false);
+        Tutorial().CloseTip();
+        EXPECT_FALSE(RunUntil(showsSomething, 6));
+    }
 }
 
 /// A level without the bus stop, cells, pads or task points.

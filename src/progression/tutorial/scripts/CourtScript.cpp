@@ -73,7 +73,8 @@ StepEnd CourtScript::TakeConvicted(const TutorialConfig& row) {
     if (const Ref<CustomTutorialTarget> seat = Marker(TutorialTarget::ConvictedSeat))
         ArrowsOn(seat->GetNode(), Vec3(0), Vec3(0));
     Tip(row);
-    // Someone may have fetched him during the look, or before a restart.
+    // The player may have taken him from the seat, or brought him to the judge, while the camera looked at the
+    // entry.
     return StepEnd::WaitsFor(GameEvents::TakeConvicted,
                              [this] { return IsLeadingAccused() || AnyOf(_units->GetAllUnit(), IsHeardAndYetToPay); });
 }
@@ -145,7 +146,8 @@ StepEnd CourtScript::MoveToCashRegister(const TutorialConfig& row) {
         ArrowsOn(*till);
     }
     Tip(row);
-    // A cashier may have served him, or he paid before a restart.
+    // He pays after the verdict that the step before waits for: he can have paid already only if an earlier step
+    // ended on its goal while the hearing ran on.
     return StepEnd::WaitsFor(GameEvents::ServedRoom3,
                              [this] { return !AnyOf(_units->GetAllUnit(), IsHeardAndYetToPay); });
 }
@@ -178,11 +180,14 @@ StepEnd CourtScript::GoToRoom4UpgradePoint(const TutorialConfig& row) {
             Tutorial().ShowUpgradeRoom4PointDelay(*point, *pad, row);
     };
     const bool isResumed = _flags->Has(GameFlag::TutorialSaveStep20);
-    if (isResumed)
+    // A cashier hired before a restart ends the step at once, and the show would come during the steps after it;
+    // the part's last step brings the desk back.
+    const bool isHired = IsHired(GameParamType::CashierRoom3);
+    if (isResumed && !isHired)
         InvokeSystem::StartInvoke({&Tutorial(), showPad}, RESUMED_PAD_SHOW_DELAY);
     if (const Ref<UpgradePoliceWindow> window = StaffWindow())
         window->ShowCashier(true, ROOM4_CASHIER_ROW);
-    if (!isResumed)
+    if (!isResumed && !isHired)
         InvokeSystem::StartInvoke({&Tutorial(), showPad}, PAD_SHOW_DELAY);
     ArrowsOn(*pad);
     Tip(row);
@@ -199,11 +204,8 @@ StepEnd CourtScript::BuyRoom4Cashier() {
         window->OnPressedRoomsButton();
         PointFinger(window->GetTutorialButtonForRoom4Cashier());
         const UpgradePoliceWindow::Rows rows = window->GetRoom4UpgradeItems();
-        Item(rows, 0, [](UpgradeRow& item) {
-            item.SetActive(true);
-            item.SetInteractableButton(false);
-        });
-        ItemsFrom(rows, 1, [](UpgradeRow& item) { item.SetActive(false); });
+        Item(rows, 0, ShownNotInteractable);
+        ItemsFrom(rows, 1, Hidden);
     }
     // Hired before a restart, the cashier is never hired again.
     return StepEnd::WaitsFor(GameEvents::BuyCashier, [this] { return IsHired(GameParamType::CashierRoom3); });
@@ -215,8 +217,8 @@ StepEnd CourtScript::CloseRoom4Upgrade() {
     if (const Ref<UpgradePoliceWindow> window = StaffWindow()) {
         window->Close();
         const UpgradePoliceWindow::Rows rows = window->GetRoom4UpgradeItems();
-        Item(rows, 0, [](UpgradeRow& item) { item.SetActive(false); });
-        ItemsFrom(rows, 1, [](UpgradeRow& item) { item.SetActive(true); });
+        Item(rows, 0, Hidden);
+        ItemsFrom(rows, 1, Shown);
     }
     return StepEnd::Next();
 }

@@ -133,13 +133,18 @@ StepEnd DogScript::GoToDogCashier(const TutorialConfig& row) {
     HideArrows();
     HideFinger();
     CloseTip();
+    // A cashier hired before the part ends the step at once: the look, the arrows and the tip would only stand over
+    // the steps after it.
+    const bool isHired = IsHired(GameParamType::DogCashier);
     if (const Ref<CustomTutorialTarget> pad = Marker(TutorialTarget::DogUpgradePoint)) {
         pad->SetActive(true);
-        if (const Ref<CameraLook> look = pad->GetNode().GetComponent<CameraLook>())
+        if (const Ref<CameraLook> look = pad->GetNode().GetComponent<CameraLook>(); look && !isHired)
             look->Launch();
-        ArrowsOn(*pad);
+        if (!isHired)
+            ArrowsOn(*pad);
     }
-    Tip(row);
+    if (!isHired)
+        Tip(row);
     // The desk is open from the room's purchase until its first pen is bought, so the cashier is often hired before
     // the part, and is never hired again.
     return StepEnd::WaitsFor(GameEvents::OpenDogRoomUpgradePoint,
@@ -154,11 +159,8 @@ StepEnd DogScript::BuyDogCashier() {
         window->OnPressedRoomsButton();
         PointFinger(window->GetTutorialButtonForDogCashier());
         const UpgradePoliceWindow::Rows rows = window->GetDogRoomUpgradeItems();
-        Item(rows, 0, [](UpgradeRow& item) {
-            item.SetActive(true);
-            item.SetInteractableButton(false);
-        });
-        ItemsFrom(rows, 1, [](UpgradeRow& item) { item.SetActive(false); });
+        Item(rows, 0, ShownNotInteractable);
+        ItemsFrom(rows, 1, Hidden);
     }
     // Hired before the part, the cashier is never hired again.
     return StepEnd::WaitsFor(GameEvents::BuyCashier, [this] { return IsHired(GameParamType::DogCashier); });
@@ -175,8 +177,8 @@ StepEnd DogScript::CloseDogCashier() {
         window->Close();
         window->EnableFadePanel(false);
         const UpgradePoliceWindow::Rows rows = window->GetDogRoomUpgradeItems();
-        Item(rows, 0, [](UpgradeRow& item) { item.SetActive(false); });
-        ItemsFrom(rows, 1, [](UpgradeRow& item) { item.SetActive(true); });
+        Item(rows, 0, Hidden);
+        ItemsFrom(rows, 1, Shown);
     }
     return StepEnd::Next();
 }

@@ -87,6 +87,7 @@ StepEnd FirstPrisonersScript::TakePrisoner(const TutorialConfig& row) {
     Tutorial().ShowUnitDelay();
     if (const Ref<BusSpawner> spawner = Spawner())
         spawner->StopProgress();
+    // Standing by the bench, he may have picked a prisoner up already, while the bus unloaded.
     return StepEnd::WaitsFor(GameEvents::TakePrisoner, [this] { return IsLeadingSomeone(); });
 }
 
@@ -105,6 +106,7 @@ StepEnd FirstPrisonersScript::BuyCell(const TutorialConfig& row) {
     // has taken the pile that he could have paid with.
     if (cell && !CanCollectMoney())
         TopUpTo(cell->PriceLeft());
+    // A cell bought before a restart, which goes on from the second prisoner, never tells of its purchase again.
     return StepEnd::WaitsFor(GameEvents::BuyCell, [cell] { return cell && cell->IsBought(); });
 }
 
@@ -116,6 +118,7 @@ StepEnd FirstPrisonersScript::MoveToCell(const TutorialConfig& row) {
         return StepEnd::Next();
     ArrowsOn(*marker, true);
     Tip(row);
+    // He may have walked his prisoner into the cell already, before the arrow showed him the way.
     return StepEnd::WaitsFor(GameEvents::MoveToCell, [this] { return !IsLeadingSomeone(); });
 }
 
@@ -140,6 +143,7 @@ StepEnd FirstPrisonersScript::ServeCriminal(const TutorialConfig& row) {
     marker->SetActive(true);
     ArrowsOn(*marker);
     Tip(row);
+    // The prisoner may have done his time and paid at the register before the arrow showed it.
     return StepEnd::WaitsFor(GameEvents::ServeCriminal, [this] { return !AnyOf(_units->GetAllUnit(), HasYetToPay); });
 }
 
@@ -152,6 +156,7 @@ StepEnd FirstPrisonersScript::TakePrisonerAgain(const TutorialConfig& row) {
     Tutorial().ShowUnitDelay();
     _playerInput->InputOn();
     Tip(row);
+    // Standing by the bench, he may have picked an orange prisoner up already, while the bus unloaded.
     return StepEnd::WaitsFor(GameEvents::TakePrisoner, [this] { return IsLeadingSomeone(); });
 }
 
@@ -165,12 +170,15 @@ StepEnd FirstPrisonersScript::TakeRewardCase(const TutorialConfig& row) {
     if (point)
         ArrowsOn(point->GetNode(), CASE_ARROW_OFFSET, Vec3(0));
     Tip(row);
-    // The first case is the only one about by now.
+    // He may have picked the case up as it landed, before the arrow showed it; and a case claimed before a
+    // restart is not laid out again.
     return StepEnd::WaitsFor(GameEvents::GotRewardCase, [this] { return _rewardFactory->Cases().empty(); });
 }
 
 StepEnd FirstPrisonersScript::WaitingRewardCase() {
     _flags->Set(GameFlag::CanSpawnCase);
+    // After a restart past the first served prisoner the case lies by the register already, laid out again as the
+    // game loaded, and no prisoner leaves another; or it was claimed before the restart, and none comes at all.
     return StepEnd::WaitsFor(GameEvents::WaitingRewardCase, [this] {
         return !_rewardFactory->Cases().empty() || _flags->Has(GameFlag::FreeRewardedCase);
     });
@@ -198,6 +206,7 @@ StepEnd FirstPrisonersScript::BuyTarget(const TutorialConfig& row, TypeTarget ty
         return StepEnd::Next();
     target->ShowWithArrows();
     const Ref<BuyablePoint> point = target->GetNode().GetComponentInParent<BuyablePoint>();
+    // A restart before the first save starts the tutorial over, with the stop or its bench perhaps bought already.
     return StepEnd::WaitsFor(GameEvents::BuyPoint, [point] { return point && point->IsBought(); });
 }
 
@@ -205,6 +214,7 @@ StepEnd FirstPrisonersScript::WaitingUnit() {
     HideArrows();
     CloseTip();
     InvokeSystem::StartInvoke({&Tutorial(), &TutorialSystem::ShowEntryDelay}, ENTRY_LOOK_DELAY);
+    // A bus may have filled the bench before the step began, and no bus unloads onto a full bench.
     return StepEnd::WaitsFor(GameEvents::UnitSpawned,
                              [this] { return _busSystem->GetFreeSeatsCount(FIRST_ZONE) == 0; });
 }
@@ -216,6 +226,7 @@ StepEnd FirstPrisonersScript::WaitingOrangeUnit(const TutorialConfig& row) {
         spawner->OnCompletedEvent();
         spawner->PlayProgress();
     }
+    // A first bus that left the bench full keeps the orange bus from unloading: the step would wait for it for good.
     return StepEnd::WaitsFor(GameEvents::UnitSpawned,
                              [this] { return _busSystem->GetFreeSeatsCount(FIRST_ZONE) == 0; });
 }
@@ -232,6 +243,8 @@ StepEnd FirstPrisonersScript::ShowBusUpgrade() {
 
 StepEnd FirstPrisonersScript::MoveToBusUpgrade(const TutorialConfig& row) {
     Tip(row);
+    // He may be standing on the pad with its window open since the look at it, or have bought the capacity before
+    // a restart, after which nobody need open the window.
     return StepEnd::WaitsFor(GameEvents::OpenBusWindow, [this] {
         const Ref<UpgradePointWindow> window = PointWindow();
         return IsBusUpgraded() || (window && window->IsOpened());
@@ -241,12 +254,15 @@ StepEnd FirstPrisonersScript::MoveToBusUpgrade(const TutorialConfig& row) {
 StepEnd FirstPrisonersScript::BuyBusCapacity() {
     HideArrows();
     CloseTip();
-    TopUpTo(_upgradePointSystem->GetNextPrice(PointType::BusPoint, FIRST_ZONE, GameParamType::BusCapacity));
+    // With the capacity bought before a restart the step ends at once, and the next level's price would be a gift.
+    if (!IsBusUpgraded())
+        TopUpTo(_upgradePointSystem->GetNextPrice(PointType::BusPoint, FIRST_ZONE, GameParamType::BusCapacity));
     if (const Ref<UpgradePointWindow> window = PointWindow()) {
         PointFinger(window->GetTutorialButton());
-        Item(window->Items(), 0, [](UpgradeRow& item) { item.SetInteractableButton(false); });
-        ItemsFrom(window->Items(), 1, [](UpgradeRow& item) { item.EnableFade(true); });
+        Item(window->Items(), 0, NotInteractable);
+        ItemsFrom(window->Items(), 1, Faded);
     }
+    // A capacity bought before a restart is never bought again.
     return StepEnd::WaitsFor(GameEvents::BuyUpgrade, [this] { return IsBusUpgraded(); });
 }
 
@@ -255,8 +271,8 @@ StepEnd FirstPrisonersScript::CloseBusUpgrade() {
     ClearArrows();
     if (const Ref<UpgradePointWindow> window = PointWindow()) {
         window->Close();
-        Item(window->Items(), 0, [](UpgradeRow& item) { item.SetInteractableButton(true); });
-        ItemsFrom(window->Items(), 1, [](UpgradeRow& item) { item.EnableFade(false); });
+        Item(window->Items(), 0, Interactable);
+        ItemsFrom(window->Items(), 1, NotFaded);
     }
     return StepEnd::Next();
 }

@@ -142,7 +142,8 @@ StepEnd GarageScript::GoToCarPolicemanServePoint(const TutorialConfig& row) {
         ArrowsOn(*servePoint);
     }
     Tip(row);
-    // Once he has paid and is back, the car takes its next order.
+    // The player may have stood at the register as he came and served him before the step began; the car then has
+    // its next order.
     return StepEnd::WaitsFor(GameEvents::CarPolicemanServe, [this] { return Car() && Car()->HasOrder(); });
 }
 
@@ -156,11 +157,16 @@ StepEnd GarageScript::GoToRoom2UpgradePoint(const TutorialConfig& row) {
             Tutorial().ShowUpgradePointDelay(*point, *pad, row);
     };
     const bool isResumed = Bundle(GameFlag::TutorialSaveStep13);
-    if (isResumed)
+    // A clerk hired before a restart ends the step at once, and the show would come during the steps after it: only
+    // the desk that it brings back is still wanted.
+    const bool isHired = IsHired(GameParamType::CashierRoom2);
+    if (isHired)
+        Tutorial().EnableRoom2Upgrade(true);
+    if (isResumed && !isHired)
         InvokeSystem::StartInvoke({&Tutorial(), showPad}, RESUMED_PAD_SHOW_DELAY);
     if (const Ref<UpgradePoliceWindow> window = StaffWindow())
         window->ShowCashier(true, GARAGE_CASHIER_ROW);
-    if (!isResumed)
+    if (!isResumed && !isHired)
         InvokeSystem::StartInvoke({&Tutorial(), showPad}, PAD_SHOW_DELAY);
     ArrowsOn(*pad);
     Tip(row);
@@ -177,11 +183,8 @@ StepEnd GarageScript::BuySecondCashier() {
         window->OnPressedRoomsButton();
         PointFinger(window->GetTutorialButtonForSecondCashier());
         const UpgradePoliceWindow::Rows rows = window->GetRoom2UpgradeItems();
-        Item(rows, 0, [](UpgradeRow& item) {
-            item.SetActive(true);
-            item.SetInteractableButton(false);
-        });
-        ItemsFrom(rows, 1, [](UpgradeRow& item) { item.SetActive(false); });
+        Item(rows, 0, ShownNotInteractable);
+        ItemsFrom(rows, 1, Hidden);
     }
     // Hired before a restart, the clerk is never hired again.
     return StepEnd::WaitsFor(GameEvents::BuyRoom2Clerk, [this] { return IsHired(GameParamType::CashierRoom2); });
@@ -193,8 +196,8 @@ StepEnd GarageScript::DisableFadePanelsFromUpgradeIcons() {
     if (const Ref<UpgradePoliceWindow> window = StaffWindow()) {
         window->Close();
         const UpgradePoliceWindow::Rows rows = window->GetRoom2UpgradeItems();
-        Item(rows, 0, [](UpgradeRow& item) { item.SetActive(false); });
-        ItemsFrom(rows, 1, [](UpgradeRow& item) { item.SetActive(true); });
+        Item(rows, 0, Hidden);
+        ItemsFrom(rows, 1, Shown);
     }
     return StepEnd::Next();
 }

@@ -32,30 +32,6 @@ bool WillTurnAngry(const Ref<AIUnit>& unit) {
     return unit->IsWasVip() && unit->CurrentCell() && !unit->IsWasAngry();
 }
 
-void NotInteractable(UpgradeRow& item) {
-    item.SetInteractableButton(false);
-}
-
-void Interactable(UpgradeRow& item) {
-    item.SetInteractableButton(true);
-}
-
-void Faded(UpgradeRow& item) {
-    item.EnableFade(true);
-}
-
-void NotFaded(UpgradeRow& item) {
-    item.EnableFade(false);
-}
-
-void Shown(UpgradeRow& item) {
-    item.SetActive(true);
-}
-
-void Hidden(UpgradeRow& item) {
-    item.SetActive(false);
-}
-
 } // namespace
 
 void PrisonScript::Register(StepTable& table) {
@@ -92,6 +68,7 @@ StepEnd PrisonScript::MoveToUpgradePoint(const TutorialConfig& row) {
     ArrowsOn(*marker);
     Tip(row);
     _flags->Set(GameFlag::TutorialSaveStep4);
+    // After a restart that goes on from here the officer may be hired already, and nobody opens the window for him.
     return StepEnd::WaitsFor(GameEvents::OpenUpgradeWindow, [this] { return IsHired(GameParamType::SecurityCount); });
 }
 
@@ -106,6 +83,7 @@ StepEnd PrisonScript::BuyPlayerUpgrade() {
         Item(items, 0, NotInteractable);
         ItemsFrom(items, 1, Faded);
     }
+    // An ability bought before a restart, which goes on from the player's pad, is never bought again.
     return StepEnd::WaitsFor(GameEvents::BuyUpgrade, [this] { return IsPlayerUpgraded(); });
 }
 
@@ -132,9 +110,11 @@ StepEnd PrisonScript::GoToBuyCashier() {
     if (!marker)
         return StepEnd::Next();
     const Ref<UpgradePolicePointView> point = Holder<UpgradePolicePointView>(marker);
+    // A cashier hired before a restart ends the step at once, and the show would come during the steps after it.
+    const bool isHired = IsHired(GameParamType::CashierRoom1);
     // AppeasePrisoner has always set the save flag by now, so the flag alone would skip the show every time; and
     // without the show's CashierBought the window never tells that it was opened for the cashier.
-    if (point && (!wasSet || !_flags->Has(GameFlag::CashierBought))) {
+    if (point && !isHired && (!wasSet || !_flags->Has(GameFlag::CashierBought))) {
         const auto show = [this, point, marker] {
             if (point && marker)
                 Tutorial().ShowUpgradeCashierDelay(*point, *marker);
@@ -142,6 +122,7 @@ StepEnd PrisonScript::GoToBuyCashier() {
         InvokeSystem::StartInvoke({this, show}, SHOW_DELAY);
     }
     _flags->Set(GameFlag::TutorialSaveStep7);
+    // Hired before a restart that goes on from here, the cashier needs no window opened for him.
     return StepEnd::WaitsFor(GameEvents::OpenUpgradeForCashier,
                              [this] { return IsHired(GameParamType::CashierRoom1); });
 }
@@ -150,16 +131,16 @@ StepEnd PrisonScript::BuyCashier() {
     HidePlayerArrow();
     CloseTip();
     if (const Ref<UpgradePoliceWindow> window = StaffWindow()) {
-        TopUpTo(_police->GetPrice(GameParamType::CashierRoom1));
+        // Hired already, he ends the step at once, and the next cashier's price would be a gift.
+        if (!IsHired(GameParamType::CashierRoom1))
+            TopUpTo(_police->GetPrice(GameParamType::CashierRoom1));
         window->OnPressedRoomsButton();
         PointFinger(window->GetTutorialButtonForCashier());
         const UpgradePoliceWindow::Rows items = window->GetRoom1UpgradeItems();
-        Item(items, 0, [](UpgradeRow& item) {
-            item.SetActive(true);
-            item.SetInteractableButton(false);
-        });
+        Item(items, 0, ShownNotInteractable);
         ItemsFrom(items, 1, Hidden);
     }
+    // A cashier hired before a restart is never hired again.
     return StepEnd::WaitsFor(GameEvents::BuyCashier, [this] { return IsHired(GameParamType::CashierRoom1); });
 }
 
@@ -177,6 +158,8 @@ StepEnd PrisonScript::WaitingAggressive() {
         aggression->PlayTutorialAggressive();
     }
     _flags->Set(GameFlag::TutorialSaveStep16);
+    // After a restart no former VIP sits in a cell, and one who has been angry is not angered again: the timer
+    // would find nobody and never tell, so the step ends at once.
     return StepEnd::WaitsFor(GameEvents::ContinueTutorial,
                              [this] { return !AnyOf(_units->GetAllUnit(), WillTurnAngry); });
 }
@@ -200,13 +183,17 @@ StepEnd PrisonScript::AppeasePrisoner(const TutorialConfig& row) {
         Tip(row);
     }
     _flags->Set(GameFlag::TutorialSaveStep7);
+    // He may have calmed the prisoner already, while the camera looked at the cell; and with nobody angry, as after
+    // a restart that remembers nobody, the step ends at once.
     return StepEnd::WaitsFor(GameEvents::AppeasedPrisoner, [this] { return _units->GetAngryPrisoners().empty(); });
 }
 
 StepEnd PrisonScript::BuyCop() {
     HideArrows();
     CloseTip();
-    TopUpTo(FIRST_OFFICER_BUDGET);
+    // After a restart the officer may be hired already; he ends the step at once, and the budget would be a gift.
+    if (!IsHired(GameParamType::SecurityCount))
+        TopUpTo(FIRST_OFFICER_BUDGET);
     if (const Ref<UpgradePoliceWindow> window = StaffWindow()) {
         window->OnPressedRoomsButton();
         PointFinger(window->GetCopTutorialButton());
@@ -215,12 +202,15 @@ StepEnd PrisonScript::BuyCop() {
         Item(items, 1, NotInteractable);
         ItemsFrom(items, 2, Faded);
     }
+    // An officer hired before a restart is never hired again.
     return StepEnd::WaitsFor(GameEvents::BuyUpgrade, [this] { return IsHired(GameParamType::SecurityCount); });
 }
 
 StepEnd PrisonScript::SpawnVipPrisonerDelay(const TutorialConfig& row) {
     Bundle(GameFlag::TutorialSaveStep5);
-    InvokeSystem::StartInvoke({this, [this, &row] { Tutorial().ShowVipPrisoner(row); }}, SHOW_DELAY);
+    // With the free VIP taken the step ends at once, and the show would bring another one during the steps after.
+    if (!_flags->Has(GameFlag::FreeVIPPrisoner))
+        InvokeSystem::StartInvoke({this, [this, &row] { Tutorial().ShowVipPrisoner(row); }}, SHOW_DELAY);
     _flags->Set(GameFlag::TutorialSaveStep5);
     HideArrows();
     HideFinger();
@@ -244,6 +234,7 @@ StepEnd PrisonScript::MoveVipToCell() {
         return StepEnd::Next();
     if (const Ref<BasePrisonCell> cell = Holder<BasePrisonCell>(marker))
         cell->CameraLook();
+    // After a restart past the free VIP he leads nobody, and no VIP will reach a cell.
     return StepEnd::WaitsFor(GameEvents::VipInCell,
                              [this] { return !AnyOf(_units->GetAllUnitsFromPlayer(), IsFormerVip); });
 }
@@ -251,6 +242,7 @@ StepEnd PrisonScript::MoveVipToCell() {
 StepEnd PrisonScript::ActivateUpgradePlayerPoint(const TutorialConfig& row) {
     Tutorial().ShowPlayerUpgradePoint(row);
     _flags->Set(GameFlag::TutorialSaveStep17);
+    // An ability bought before a restart that goes on from here leaves nothing to open the window for.
     return StepEnd::WaitsFor(GameEvents::OpenUpgradePlayerWindow, [this] { return IsPlayerUpgraded(); });
 }
 

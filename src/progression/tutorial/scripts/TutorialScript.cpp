@@ -12,6 +12,7 @@
 #include "progression/tutorial/TutorialSystem.h"
 #include "ui/upgrades/UpgradePointWindow.h"
 #include "ui/upgrades/UpgradePoliceWindow.h"
+#include "ui/upgrades/UpgradeRow.h"
 #include "units/dispatch/AIPoliceSystem.h"
 #include "world/items/CollectableItemsFactory.h"
 
@@ -115,6 +116,35 @@ Ref<UpgradePoliceWindow> TutorialScript::StaffWindow() const {
 
 Ref<UpgradePointWindow> TutorialScript::PointWindow() const {
     return Tutorial().PointWindow();
+}
+
+void TutorialScript::Shown(UpgradeRow& item) {
+    item.SetActive(true);
+}
+
+void TutorialScript::Hidden(UpgradeRow& item) {
+    item.SetActive(false);
+}
+
+void TutorialScript::ShownNotInteractable(UpgradeRow& item) {
+    item.SetActive(true);
+    item.SetInteractableButton(false);
+}
+
+void TutorialScript::Interactable(UpgradeRow& item) {
+    item.SetInteractableButton(true);
+}
+
+void TutorialScript::NotInteractable(UpgradeRow& item) {
+    item.SetInteractableButton(false);
+}
+
+void TutorialScript::Faded(UpgradeRow& item) {
+    item.EnableFade(true);
+}
+
+void TutorialScript::NotFaded(UpgradeRow& item) {
+    item.EnableFade(false);
 }
 
 } // namespace sh

@@ -102,6 +102,15 @@ protected:
             change(*rows[i]);
     }
 
+    // What a step does to one item of a window's list.
+    static void Shown(UpgradeRow& item);
+    static void Hidden(UpgradeRow& item);
+    static void ShownNotInteractable(UpgradeRow& item);
+    static void Interactable(UpgradeRow& item);
+    static void NotInteractable(UpgradeRow& item);
+    static void Faded(UpgradeRow& item);
+    static void NotFaded(UpgradeRow& item);
+
     Inject<GameFlags> _flags{this};
     Inject<GameSystem> _gameSystem{this};
     Inject<GameCamera> _gameCamera{this};
