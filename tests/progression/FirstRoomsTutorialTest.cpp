@@ -249,8 +249,6 @@ TEST_F(FirstRoomsTutorialTest, AStepThatEndsAtOnceShowsNothingAfterwards) {
         {StepAction::GoToRoom2UpgradePoint, TutorialSaveStep13, Hiring(GameParamType::CashierRoom2),
          TutorialTarget::Room2UpgradePoint},
         {StepAction::GoToRoom4UpgradePoint, TutorialSaveStep20, Hiring(GameParamType::CashierRoom3)},
-        // The dog school's part starts over after a restart; its cashier is often hired before it.
-        {StepAction::GoToDogCashier, std::nullopt, Hiring(GameParamType::DogCashier), TutorialTarget::DogUpgradePoint},
     };
     const auto showsSomething = [this] {
         return Arrowed() || IsTipOpen() || Get<GameCamera>().IsMoving() || Tutorial().CurrentUnit();

@@ -241,6 +241,7 @@ void TutorialSystem::SpawnTutorialRewardCase() {
     const Ref<CashRegisterPoint> first =
         FirstOf(_pointsFactory->GetPointsTypeOf<CashRegisterPoint>(PointType::CashRegister),
                 [](const Ref<CashRegisterPoint>& point) { return point->PlaceId() == 0; });
+    // A level without the first register, or its anchor, has nowhere to put the case.
     if (!first || !first->RewardCasePoint())
         return;
     const Ref<RewardCase> rewardCase =
@@ -258,6 +259,7 @@ void TutorialSystem::SpawnTutorialAngryPrisoner() {
     ApplyBundle(TutorialSaveStep16);
     const Ref<BasePrisonCell> cell = _pointsFactory->GetFirstPointByType(PointType::CellType1).As<BasePrisonCell>();
     const Ref<AggressiveView> aggression = GetAggressiveView();
+    // Without an orange cell, or the level's anger, there is nobody to make angry.
     if (!cell || !aggression)
         return;
     aggression->Init();

@@ -108,7 +108,10 @@ void TutorialSystem::OnPlayLevel() {
 void TutorialSystem::Resume() {
     if (_gameFlags->Has(GameFlag::TutorialSaveStep7))
         PlayNormalAggressive();
-    const ResumePoint point = FindResumePoint(*_gameFlags);
+    ResumeAt(FindResumePoint(*_gameFlags));
+}
+
+void TutorialSystem::ResumeAt(const ResumePoint& point) {
     switch (point.Flag) {
     case GameFlag::TutorialSaveStep17:
         LoadSave17();
@@ -151,6 +154,7 @@ void TutorialSystem::CompletePart(int partId) {
 void TutorialSystem::LoadTutorialSaves(int partId, int step) {
     Log::Debug("TUTORIAL: partId{0}, step{1}", partId, step);
     const Ref<LevelView> level = _levelSystem->CurrentLevel();
+    // Nothing can play between two levels.
     if (!level)
         return;
     StartTutorial(level->Id(), partId, step);
@@ -167,11 +171,13 @@ void TutorialSystem::StartTutorial(int tutorialId, int tutorialPartId, int stepI
 }
 
 void TutorialSystem::StartTutorialSteps(int tutorialId, int tutorialPartId, int id) {
-    _currentTutorialId = tutorialId;
-    _currentPartId = tutorialPartId;
     // A part that starts while another runs would run that one again from its first step, at index 0 of the joined
     // list. It takes the list for itself; the other is taken up again when it ends.
+    if (!_steps.empty())
+        _interruptedPart = _currentPartId;
     _steps.clear();
+    _currentTutorialId = tutorialId;
+    _currentPartId = tutorialPartId;
 
     const TutorialConfig* first = nullptr;
     for (const TutorialConfig& row : _balance->DefaultBalance().Tutorial)
@@ -224,9 +230,14 @@ void TutorialSystem::OnStepsRanOut() {
     // A part that a purchase started in the middle of another takes the other one up again.
     if (_settings->SkipTutorial || !_gameFlags->Has(GameFlag::TutorialFinished) || !HasUnfinishedPart(*_gameFlags))
         return;
-    // Its scene is live, so nothing of the restart's restoring is done again.
-    if (const ResumePoint point = FindResumePoint(*_gameFlags); point.Part != endedPart)
+    const ResumePoint point = FindResumePoint(*_gameFlags);
+    if (point.Part == endedPart)
+        return;
+    // A part cut short in this scene left it as it was; one saved before a restart has yet to be restored.
+    if (std::exchange(_interruptedPart, 0) == point.Part)
         LoadTutorialSaves(point.Part, point.Step);
+    else
+        ResumeAt(point);
 }
 
 // For the few events that never come in this station, the goal alone ends the step.

@@ -56,6 +56,7 @@ class UpgradePolicePointView;
 class UpgradePoliceWindow;
 class WindowsSystem;
 struct ProjectSettings;
+struct ResumePoint;
 struct TutorialConfig;
 enum class AdPlacement;
 enum class AreaPointType;
@@ -184,6 +185,7 @@ private:
     void OnLevelLoaded();
     void OnPlayLevel();
     void Resume();
+    void ResumeAt(const ResumePoint& point);
     void Skip();
     void CompletePart(int partId);
     void SubscribeWindowEvents();
@@ -242,6 +244,8 @@ private:
     int _currentPartId = 0;
     int _currentStepIndex = -1;
     int _currentStepAnalyticIndex = 0;
+    /// A part that another one cut short in this scene, to be taken up again; 0 when none.
+    int _interruptedPart = 0;
     bool _isPlaying = false;
 
     Ref<TutorialWindow> _tutorial;

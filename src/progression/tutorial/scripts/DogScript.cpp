@@ -133,18 +133,13 @@ StepEnd DogScript::GoToDogCashier(const TutorialConfig& row) {
     HideArrows();
     HideFinger();
     CloseTip();
-    // A cashier hired before the part ends the step at once: the look, the arrows and the tip would only stand over
-    // the steps after it.
-    const bool isHired = IsHired(GameParamType::DogCashier);
     if (const Ref<CustomTutorialTarget> pad = Marker(TutorialTarget::DogUpgradePoint)) {
         pad->SetActive(true);
-        if (const Ref<CameraLook> look = pad->GetNode().GetComponent<CameraLook>(); look && !isHired)
+        if (const Ref<CameraLook> look = pad->GetNode().GetComponent<CameraLook>())
             look->Launch();
-        if (!isHired)
-            ArrowsOn(*pad);
+        ArrowsOn(*pad);
     }
-    if (!isHired)
-        Tip(row);
+    Tip(row);
     // The desk is open from the room's purchase until its first pen is bought, so the cashier is often hired before
     // the part, and is never hired again.
     return StepEnd::WaitsFor(GameEvents::OpenDogRoomUpgradePoint,

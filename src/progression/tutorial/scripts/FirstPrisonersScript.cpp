@@ -213,10 +213,13 @@ StepEnd FirstPrisonersScript::BuyTarget(const TutorialConfig& row, TypeTarget ty
 StepEnd FirstPrisonersScript::WaitingUnit() {
     HideArrows();
     CloseTip();
-    InvokeSystem::StartInvoke({&Tutorial(), &TutorialSystem::ShowEntryDelay}, ENTRY_LOOK_DELAY);
     // A bus may have filled the bench before the step began, and no bus unloads onto a full bench.
-    return StepEnd::WaitsFor(GameEvents::UnitSpawned,
-                             [this] { return _busSystem->GetFreeSeatsCount(FIRST_ZONE) == 0; });
+    const StepEnd end =
+        StepEnd::WaitsFor(GameEvents::UnitSpawned, [this] { return _busSystem->GetFreeSeatsCount(FIRST_ZONE) == 0; });
+    // A step that ends at once leaves no look behind, to take the joystick away during the next one.
+    if (!end.IsReached())
+        InvokeSystem::StartInvoke({&Tutorial(), &TutorialSystem::ShowEntryDelay}, ENTRY_LOOK_DELAY);
+    return end;
 }
 
 StepEnd FirstPrisonersScript::WaitingOrangeUnit(const TutorialConfig& row) {

@@ -97,19 +97,23 @@ StepEnd GarageScript::GoToResourcePickPoint(const TutorialConfig& row) {
     const Ref<BaseGeneratorView> generator = Holder<BaseGeneratorView>(pickPoint);
     if (const Ref<PoliceCarPoint> car = Car())
         car->GetNeedResources(FIRST_ORDER, FIRST_ORDER_SIZE);
-    InvokeSystem::StartInvoke({&Tutorial(),
-                               [this, generator] {
-                                   if (generator)
-                                       Tutorial().ShowResourcePickPointDelay(*generator);
-                               }},
-                              PICK_POINT_LOOK_DELAY);
+    // The generator tells only of the third item since the level loaded: what he carried over a restart, or took
+    // before, is never told.
+    const StepEnd end = StepEnd::WaitsFor(GameEvents::TakeResources, [this] {
+        return Carried(FIRST_ORDER) >= FIRST_ORDER_SIZE || _player->ItemIsFull();
+    });
+    // A step that ends at once leaves no look behind, to come during the next one.
+    if (!end.IsReached()) {
+        const auto look = [this, generator] {
+            if (generator)
+                Tutorial().ShowResourcePickPointDelay(*generator);
+        };
+        InvokeSystem::StartInvoke({&Tutorial(), look}, PICK_POINT_LOOK_DELAY);
+    }
     if (pickPoint)
         ArrowsOn(*pickPoint);
     Tip(row);
-    // The generator tells only of the third item since the level loaded: what he carried over a restart, or took
-    // before, is never told.
-    return StepEnd::WaitsFor(GameEvents::TakeResources,
-                             [this] { return Carried(FIRST_ORDER) >= FIRST_ORDER_SIZE || _player->ItemIsFull(); });
+    return end;
 }
 
 StepEnd GarageScript::GoToPoliceCarPoint(const TutorialConfig& row) {

@@ -167,12 +167,15 @@ StepEnd PrisonScript::WaitingAggressive() {
 StepEnd PrisonScript::LookAtAggressive() {
     HideArrows();
     ClearArrows();
-    InvokeSystem::StartInvoke({&Tutorial(), &TutorialSystem::FindAggressiveDelay}, SHOW_DELAY);
     // After a restart nobody is remembered, so there is no look to come back from.
-    return StepEnd::WaitsFor(GameEvents::ShowedAggressive, [this] {
+    const StepEnd end = StepEnd::WaitsFor(GameEvents::ShowedAggressive, [this] {
         const Ref<AIUnit> prisoner = Tutorial().CurrentUnit();
         return !prisoner || !prisoner->CurrentCell().As<CellType1>();
     });
+    // A step that ends at once leaves no look behind, to come during the next one.
+    if (!end.IsReached())
+        InvokeSystem::StartInvoke({&Tutorial(), &TutorialSystem::FindAggressiveDelay}, SHOW_DELAY);
+    return end;
 }
 
 StepEnd PrisonScript::AppeasePrisoner(const TutorialConfig& row) {
