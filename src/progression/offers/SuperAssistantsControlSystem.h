@@ -30,7 +30,8 @@ private:
 
     bool IsRoomBought(PartTarget room) const;
     void Hire(UnitType role, int count);
-    /// Those who are busy finish their job first, and leave when they go back to their pool.
+    /// Those who are busy finish their job first, and leave when they raise their despawn event; no staff unit
+    /// raises it as yet, so a busy one stays until the level ends.
     template <class Worker>
     void Dismiss(std::vector<Ref<Worker>> workers);
     void OnBusyUnitDeSpawn(IAi& unit);

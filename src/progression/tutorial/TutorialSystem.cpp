@@ -87,9 +87,17 @@ void TutorialSystem::Init() {
 
 void TutorialSystem::OnLevelLoaded() {
     _levelSystem->OnLoadedLevel.Remove(this, &TutorialSystem::OnLevelLoaded);
+    _levelSystem->OnLoadedLevel.Add(this, &TutorialSystem::OnNextLevelLoaded);
     SubscribeWindowEvents();
     _levelSystem->PlayLevel();
     _moneyCount = static_cast<int>(std::trunc(_balance->DefaultBalance().MoneyCountBeforBuyCop));
+}
+
+// Only the first play of a scene decides on the tutorial and starts the level's anger, so a level reached by the
+// helicopter would have no angry prisoner until the game started again.
+void TutorialSystem::OnNextLevelLoaded() {
+    if (_gameFlags->Has(GameFlag::TutorialSaveStep7))
+        PlayNormalAggressive();
 }
 
 void TutorialSystem::SubscribeWindowEvents() {

@@ -183,6 +183,7 @@ private:
     void AddScript();
 
     void OnLevelLoaded();
+    void OnNextLevelLoaded();
     void OnPlayLevel();
     void Resume();
     void ResumeAt(const ResumePoint& point);

@@ -182,7 +182,8 @@ void LevelUpRewardWindow::OnItemGone(LevelUpRewardWindowItem& item) {
 
 void LevelUpRewardWindow::ApplyReward(const LevelUpRewardItemData& card) {
     if (card.Type == GameParamType::Soft)
-        _game->AddCurrency(GameParamType::Soft, card.Value * _ranks->GetCurrentRank(), SoftReceivedPlace::none);
+        _game->AddCurrency(GameParamType::Soft, ClampToInt(static_cast<double>(card.Value) * _ranks->GetCurrentRank()),
+                           SoftReceivedPlace::none);
     else if (const auto placement = BoostOf(card.Type))
         RunBoost(*placement);
     else

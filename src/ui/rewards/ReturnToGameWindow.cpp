@@ -68,7 +68,8 @@ void ReturnToGameWindow::InternalClose() {
 // The time away is already used up, so the money is saved at once.
 void ReturnToGameWindow::Claim(int multiplier, SoftReceivedPlace place) {
     if (TryClaim())
-        _game->ClaimReward(GameParamType::Soft, _returnSoftValue * multiplier, 0, place);
+        _game->ClaimReward(GameParamType::Soft, ClampToInt(static_cast<double>(_returnSoftValue) * multiplier), 0,
+                           place);
 }
 
 } // namespace sh

@@ -108,7 +108,8 @@ void PoliceCarPoint::UpdateBubble() {
 }
 
 void PoliceCarPoint::CheckSpendResource() {
-    if (_spendLeftTime > 0 || !_playerEnter || !_hasOrder || _playerView->State() != UnitState::Idle)
+    if (_spendLeftTime > 0 || !_playerEnter || !_hasOrder || !IsBought() || _state != PointState::Available ||
+        _playerView->State() != UnitState::Idle)
         return;
     const GameParamType type = Random::RandomValue(_requiredResources).Type;
     if (_items->GetItemCountFromPlayer(type) == 0)

@@ -101,8 +101,7 @@ bool AIUnitStayPoint::TrySpawnCase() {
 }
 
 int AIUnitStayPoint::CountBills() const {
-    const auto bills =
-        static_cast<int>(static_cast<float>(_currentUnit->SoftCount()) * _cashRegister->GetIncomeMultiplier());
+    const int bills = ClampToInt(static_cast<float>(_currentUnit->SoftCount()) * _cashRegister->GetIncomeMultiplier());
     const auto client = _currentUnit.As<AIUnit>();
     if (!client || !client->IsVIP())
         return bills;
