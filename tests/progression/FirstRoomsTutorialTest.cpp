@@ -300,6 +300,10 @@ TEST_F(FirstRoomsTutorialTest, AStepWhoseTargetIsMissingShowsTheTipThatItsRowSti
         EXPECT_EQ(!HasGoneOn(), c.Waits) << NameOf(c.Action);
         EXPECT_EQ(Arrowed(), nullptr) << NameOf(c.Action);
     }
+    // The level search reports the bare level's missing bus spawner, as it reports any missing point.
+    const std::vector<std::string> errors = _errors.Take();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_THAT(errors.front(), testing::HasSubstr("BusSpawner"));
 }
 
 } // namespace

@@ -118,6 +118,10 @@ TEST_F(TutorialTest, EveryStepGetsByWithoutItsWindowsAndMarkers) {
     Tutorial().SpawnTutorialAngryPrisoner();
     Tutorial().SpawnTutorialRewardCase();
     Run(1);
+    // The level search reports the bare level's missing bus spawner, as it reports any missing point.
+    const std::vector<std::string> errors = _errors.Take();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_THAT(errors.front(), testing::HasSubstr("BusSpawner"));
 }
 
 TEST_F(TutorialTest, TheFingerTakesItsElementsPlaceButNeverItsScale) {

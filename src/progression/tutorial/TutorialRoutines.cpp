@@ -135,6 +135,7 @@ void TutorialSystem::HideArrow() {
 }
 
 void TutorialSystem::HideFinger() {
+    // A scene without the finger has none to hide.
     if (_arrow)
         _arrow->Hide();
 }
@@ -143,6 +144,7 @@ void TutorialSystem::FinishDogRoomTutorial() {
     _currentAction = TutorialStepAction::FinishDogRoom;
     if (const Ref<UpgradePoliceWindow> window = StaffWindow())
         window->ShowCashier(false, 5);
+    // A level without a dog spawn point has no dogs to send.
     if (const Ref<LevelView> level = _levelSystem->CurrentLevel(); level && level->GetDogSpawnPoint())
         level->GetDogSpawnPoint()->PlayProgress();
     EnableRoomObjects(TutorialTarget::DogRoomObjects, true);

@@ -65,6 +65,7 @@ void TutorialSystem::Init() {
     AddScript<DogScript>();
 
     _arrow = _sceneData->UI()->GetComponentInChildren<TutorialArrow>(Inactive::Include);
+    // A scene without the finger points at no button.
     if (_arrow)
         _arrow->Init();
     _playerArrow->Init();
@@ -87,6 +88,7 @@ void TutorialSystem::Init() {
 
 void TutorialSystem::OnLevelLoaded() {
     _levelSystem->OnLoadedLevel.Remove(this, &TutorialSystem::OnLevelLoaded);
+    // The later levels of the scene need their anger started too.
     _levelSystem->OnLoadedLevel.Add(this, &TutorialSystem::OnNextLevelLoaded);
     SubscribeWindowEvents();
     _levelSystem->PlayLevel();
@@ -181,9 +183,8 @@ void TutorialSystem::StartTutorial(int tutorialId, int tutorialPartId, int stepI
 void TutorialSystem::StartTutorialSteps(int tutorialId, int tutorialPartId, int id) {
     // A part that starts while another runs would run that one again from its first step, at index 0 of the joined
     // list. It takes the list for itself; the other is taken up again when it ends.
-    if (!_steps.empty())
-        _interruptedPart = _currentPartId;
     _steps.clear();
+    _partsPlayed.insert(tutorialPartId);
     _currentTutorialId = tutorialId;
     _currentPartId = tutorialPartId;
 
@@ -241,8 +242,8 @@ void TutorialSystem::OnStepsRanOut() {
     const ResumePoint point = FindResumePoint(*_gameFlags);
     if (point.Part == endedPart)
         return;
-    // A part cut short in this scene left it as it was; one saved before a restart has yet to be restored.
-    if (std::exchange(_interruptedPart, 0) == point.Part)
+    // A part that ran in this scene left it as it was; one saved before a restart has yet to be restored.
+    if (_partsPlayed.contains(point.Part))
         LoadTutorialSaves(point.Part, point.Step);
     else
         ResumeAt(point);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -245,8 +246,8 @@ private:
     int _currentPartId = 0;
     int _currentStepIndex = -1;
     int _currentStepAnalyticIndex = 0;
-    /// A part that another one cut short in this scene, to be taken up again; 0 when none.
-    int _interruptedPart = 0;
+    /// The parts begun in this scene, whose scene needs no restoring when they are taken up again.
+    std::set<int> _partsPlayed;
     bool _isPlaying = false;
 
     Ref<TutorialWindow> _tutorial;

@@ -286,10 +286,9 @@ Ref<SearchedTarget> FirstPrisonersScript::FindTarget(TypeTarget type) const {
     return _levelSearchSystem->GetTargetById(PartTarget::Room1, type, FIRST_ZONE);
 }
 
-/// A level without one is no error here: the steps then leave the buses alone.
+/// The search logs a level without one; the steps then leave the buses alone.
 Ref<BusSpawner> FirstPrisonersScript::Spawner() const {
-    const Ref<SearchedTarget> target = FindTarget(TypeTarget::Spawner);
-    return target ? target->GetNode().GetComponent<BusSpawner>() : nullptr;
+    return _levelSearchSystem->GetPointTypeOfById<BusSpawner>(PartTarget::Room1, TypeTarget::Spawner, FIRST_ZONE);
 }
 
 bool FirstPrisonersScript::IsLeadingSomeone() const {

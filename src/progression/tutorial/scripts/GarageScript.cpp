@@ -79,15 +79,20 @@ StepEnd GarageScript::BuyNextRoom() {
 
 StepEnd GarageScript::WaitForBuyRoom() {
     Bundle(GameFlag::TutorialSaveStep10);
+    // A scene without the rate window simply shows none.
     if (Ref<RateGameWindow> rate; !_flags->Has(GameFlag::RateGameShowed) && _windows->TryGetWindow(rate))
         _windows->OpenWindow<RateGameWindow>();
     SetFlags({GameFlag::Room2Opened, GameFlag::TutorialSaveStep10});
     Tutorial().EnableRoom2Upgrade(false);
-    InvokeSystem::StartInvoke({&Tutorial(), &TutorialSystem::HideArrow}, ARROW_TIME);
+    // Bought before a restart, the garage tells nobody again.
+    const StepEnd end =
+        StepEnd::WaitsFor(GameEvents::BuySecondRoom, [this] { return !Garage() || Garage()->IsBought(); });
+    // A step that ends at once must not hide the next step's arrow a moment later.
+    if (!end.IsReached())
+        InvokeSystem::StartInvoke({&Tutorial(), &TutorialSystem::HideArrow}, ARROW_TIME);
     HidePlayerArrow();
     CloseTip();
-    // Bought before a restart, the garage tells nobody again.
-    return StepEnd::WaitsFor(GameEvents::BuySecondRoom, [this] { return !Garage() || Garage()->IsBought(); });
+    return end;
 }
 
 StepEnd GarageScript::GoToResourcePickPoint(const TutorialConfig& row) {
@@ -209,6 +214,7 @@ StepEnd GarageScript::DisableFadePanelsFromUpgradeIcons() {
 StepEnd GarageScript::TapQuestButton() {
     if (!BlueCellForSale())
         return StepEnd::Next();
+    // A scene without the HUD has no tasks button to point at.
     if (Ref<GameWindow> hud; _windows->TryGetWindow(hud)) {
         hud->PutTaskButtonInFade();
         PointFinger(hud->TaskButtonRect());
@@ -223,6 +229,7 @@ StepEnd GarageScript::TapBuyBlueCellButton() {
         return StepEnd::Next();
     }
     ReleaseTasksButton();
+    // Nor one without the task list an entry to point at.
     if (Ref<TaskListWindow> tasks; _windows->TryGetWindow(tasks))
         if (const Ref<RectTransform> entry = tasks->GetRectTransformTutorialOrNull())
             PointFinger(*entry);
@@ -231,7 +238,7 @@ StepEnd GarageScript::TapBuyBlueCellButton() {
 
 void GarageScript::ReleaseTasksButton() {
     HideFinger();
-    if (Ref<GameWindow> hud; _windows->TryGetWindow(hud))
+    if (Ref<GameWindow> hud; _windows->TryGetWindow(hud)) // without the HUD there is no button to put back
         hud->PutTaskButtonToDefaultState();
 }
 
