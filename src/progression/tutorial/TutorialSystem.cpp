@@ -221,6 +221,7 @@ void TutorialSystem::StartStep(int stepIndex) {
         return;
     }
     _currentStepIndex = stepIndex;
+    ++_stepSerial;
     const TutorialConfig& row = *_steps[stepIndex];
     _currentAction = row.StepAction == TutorialStepAction::None ? TutorialStepAction::StartTutorial : row.StepAction;
     // What the step does may raise the event that the step before it waited for.
@@ -284,6 +285,7 @@ void TutorialSystem::OnStepFinished() {
 }
 
 void TutorialSystem::FinishTutorial() {
+    ++_stepSerial;
     _isPlaying = false;
     _currentTutorialId = -1;
     _currentStepIndex = -1;

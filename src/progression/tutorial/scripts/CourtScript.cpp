@@ -184,11 +184,11 @@ StepEnd CourtScript::GoToRoom4UpgradePoint(const TutorialConfig& row) {
     // the part's last step brings the desk back.
     const bool isHired = IsHired(GameParamType::CashierRoom3);
     if (isResumed && !isHired)
-        InvokeSystem::StartInvoke({&Tutorial(), showPad}, RESUMED_PAD_SHOW_DELAY);
+        WhileThisStep(RESUMED_PAD_SHOW_DELAY, showPad);
     if (const Ref<UpgradePoliceWindow> window = StaffWindow())
         window->ShowCashier(true, ROOM4_CASHIER_ROW);
     if (!isResumed && !isHired)
-        InvokeSystem::StartInvoke({&Tutorial(), showPad}, PAD_SHOW_DELAY);
+        WhileThisStep(PAD_SHOW_DELAY, showPad);
     ArrowsOn(*pad);
     Tip(row);
     SetFlags({GameFlag::TutorialSaveStep20});

@@ -89,7 +89,7 @@ StepEnd GarageScript::WaitForBuyRoom() {
         StepEnd::WaitsFor(GameEvents::BuySecondRoom, [this] { return !Garage() || Garage()->IsBought(); });
     // A step that ends at once must not hide the next step's arrow a moment later.
     if (!end.IsReached())
-        InvokeSystem::StartInvoke({&Tutorial(), &TutorialSystem::HideArrow}, ARROW_TIME);
+        WhileThisStep(ARROW_TIME, [this] { Tutorial().HideArrow(); });
     HidePlayerArrow();
     CloseTip();
     return end;
@@ -172,11 +172,11 @@ StepEnd GarageScript::GoToRoom2UpgradePoint(const TutorialConfig& row) {
     if (isHired)
         Tutorial().EnableRoom2Upgrade(true);
     if (isResumed && !isHired)
-        InvokeSystem::StartInvoke({&Tutorial(), showPad}, RESUMED_PAD_SHOW_DELAY);
+        WhileThisStep(RESUMED_PAD_SHOW_DELAY, showPad);
     if (const Ref<UpgradePoliceWindow> window = StaffWindow())
         window->ShowCashier(true, GARAGE_CASHIER_ROW);
     if (!isResumed && !isHired)
-        InvokeSystem::StartInvoke({&Tutorial(), showPad}, PAD_SHOW_DELAY);
+        WhileThisStep(PAD_SHOW_DELAY, showPad);
     ArrowsOn(*pad);
     Tip(row);
     SetFlags({GameFlag::TutorialSaveStep13});

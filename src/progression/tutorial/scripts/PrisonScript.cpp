@@ -107,8 +107,10 @@ StepEnd PrisonScript::GoToBuyCashier() {
     CloseTip();
     ClearArrows();
     const Ref<CustomTutorialTarget> marker = Marker(TutorialTarget::UpgradePrisonPoint);
-    if (!marker)
+    if (!marker) {
+        _flags->Set(GameFlag::TutorialSaveStep7);
         return StepEnd::Next();
+    }
     const Ref<UpgradePolicePointView> point = Holder<UpgradePolicePointView>(marker);
     // A cashier hired before a restart ends the step at once, and the show would come during the steps after it.
     const bool isHired = IsHired(GameParamType::CashierRoom1);
@@ -187,8 +189,11 @@ StepEnd PrisonScript::AppeasePrisoner(const TutorialConfig& row) {
     }
     _flags->Set(GameFlag::TutorialSaveStep7);
     // He may have calmed the prisoner already, while the camera looked at the cell; and with nobody angry, as after
-    // a restart that remembers nobody, the step ends at once.
-    return StepEnd::WaitsFor(GameEvents::AppeasedPrisoner, [this] { return _units->GetAngryPrisoners().empty(); });
+    // a restart that remembers nobody, the step ends at once. The VIP counts as calmed only once he has been angry.
+    return StepEnd::WaitsFor(GameEvents::AppeasedPrisoner, [this] {
+        const Ref<AIUnit> prisoner = Tutorial().CurrentUnit();
+        return _units->GetAngryPrisoners().empty() && (!prisoner || prisoner->IsWasAngry());
+    });
 }
 
 StepEnd PrisonScript::BuyCop() {

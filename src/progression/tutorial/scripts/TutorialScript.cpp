@@ -6,6 +6,7 @@
 #include "core/params/GameParam.h"
 #include "core/state/GameFlags.h"
 #include "core/state/GameSystem.h"
+#include "core/timing/InvokeSystem.h"
 #include "core/windows/BaseButton.h"
 #include "engine/ui/RectTransform.h"
 #include "progression/tutorial/TutorialArrow.h"
@@ -95,6 +96,14 @@ void TutorialScript::SetFlags(std::initializer_list<GameFlag> flags) {
 void TutorialScript::RemoveFlags(std::initializer_list<GameFlag> flags) {
     for (const GameFlag flag : flags)
         _flags->RemoveFlag(flag);
+}
+
+void TutorialScript::WhileThisStep(float delay, std::function<void()> show) {
+    const auto ifStillRunning = [this, serial = Tutorial().StepSerial(), show = std::move(show)] {
+        if (Tutorial().StepSerial() == serial)
+            show();
+    };
+    InvokeSystem::StartInvoke({this, ifStillRunning}, delay);
 }
 
 void TutorialScript::TopUpTo(int price) {

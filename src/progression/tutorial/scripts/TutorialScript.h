@@ -78,6 +78,9 @@ protected:
     bool Bundle(GameFlag saveStep);
     void SetFlags(std::initializer_list<GameFlag> flags);
     void RemoveFlags(std::initializer_list<GameFlag> flags);
+    /// A show of the running step after a delay, dropped when the step has ended by then: it would put its arrows and
+    /// tip over the next step's, take the joystick away from it, or close the window the player is buying in.
+    void WhileThisStep(float delay, std::function<void()> show);
     /// Tops the soft currency up to exactly `price` when the player has less.
     void TopUpTo(int price);
     /// Items of that kind in the player's hands.
