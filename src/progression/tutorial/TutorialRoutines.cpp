@@ -103,19 +103,20 @@ void TutorialSystem::ShowPlayerUpgradePoint(const TutorialConfig& row) {
 
 void TutorialSystem::ShowUpgradePointDelay(UpgradePolicePointView& point, CustomTutorialTarget& marker,
                                            const TutorialConfig& row) {
-    _targetArrow->Show(marker.GetNode(), marker.Offset());
-    _playerArrow->Show(marker.GetNode(), marker.Offset());
-    OpenTip(row.StepActionParam2);
-    EnableRoom2Upgrade(true);
-    LaunchLookBelow(point.GetNode());
+    ShowStaffDesk(point, marker, row, &TutorialSystem::EnableRoom2Upgrade);
 }
 
 void TutorialSystem::ShowUpgradeRoom4PointDelay(UpgradePolicePointView& point, CustomTutorialTarget& marker,
                                                 const TutorialConfig& row) {
+    ShowStaffDesk(point, marker, row, &TutorialSystem::EnableRoom4Upgrade);
+}
+
+void TutorialSystem::ShowStaffDesk(UpgradePolicePointView& point, CustomTutorialTarget& marker,
+                                   const TutorialConfig& row, void (TutorialSystem::*enable)(bool)) {
     _targetArrow->Show(marker.GetNode(), marker.Offset());
     _playerArrow->Show(marker.GetNode(), marker.Offset());
     OpenTip(row.StepActionParam2);
-    EnableRoom4Upgrade(true);
+    (this->*enable)(true);
     LaunchLookBelow(point.GetNode());
 }
 

@@ -208,6 +208,9 @@ private:
     void EnableArea(Ref<NewAreaPoint> area, bool enabled);
     Ref<NewAreaPoint> FindArea(AreaPointType type) const;
     void GotReward(RewardCase& rewardCase);
+    /// What the room-2 and room-4 desks' shows share; `enable` switches the desk on.
+    void ShowStaffDesk(UpgradePolicePointView& point, CustomTutorialTarget& marker, const TutorialConfig& row,
+                       void (TutorialSystem::*enable)(bool));
     void BoostOnFinishedEvent(Boost& boost);
 
     void StartFirstTimer();

@@ -19,9 +19,6 @@ namespace sh {
 namespace {
 
 constexpr float ENTRY_LOOK_DELAY = 1;
-constexpr float PAD_SHOW_DELAY = 1;
-/// After a restart the scene has only just come back.
-constexpr float RESUMED_PAD_SHOW_DELAY = 5;
 constexpr int ROOM4_CASHIER_ROW = 2;
 constexpr int COURT_CASHIER_ROW = 3;
 
@@ -183,12 +180,7 @@ StepEnd CourtScript::GoToRoom4UpgradePoint(const TutorialConfig& row) {
     // A cashier hired before a restart ends the step at once, and the show would come during the steps after it;
     // the part's last step brings the desk back.
     const bool isHired = IsHired(GameParamType::CashierRoom3);
-    if (isResumed && !isHired)
-        WhileThisStep(RESUMED_PAD_SHOW_DELAY, showPad);
-    if (const Ref<UpgradePoliceWindow> window = StaffWindow())
-        window->ShowCashier(true, ROOM4_CASHIER_ROW);
-    if (!isResumed && !isHired)
-        WhileThisStep(PAD_SHOW_DELAY, showPad);
+    ShowDeskAroundCashierRow(isResumed, isHired, ROOM4_CASHIER_ROW, showPad);
     ArrowsOn(*pad);
     Tip(row);
     SetFlags({GameFlag::TutorialSaveStep20});
@@ -203,9 +195,7 @@ StepEnd CourtScript::BuyRoom4Cashier() {
     if (const Ref<UpgradePoliceWindow> window = StaffWindow()) {
         window->OnPressedRoomsButton();
         PointFinger(window->GetTutorialButtonForRoom4Cashier());
-        const UpgradePoliceWindow::Rows rows = window->GetRoom4UpgradeItems();
-        Item(rows, 0, ShownNotInteractable);
-        ItemsFrom(rows, 1, Hidden);
+        OnlyCashierRow(window->GetRoom4UpgradeItems());
     }
     // Hired before a restart, the cashier is never hired again.
     return StepEnd::WaitsFor(GameEvents::BuyCashier, [this] { return IsHired(GameParamType::CashierRoom3); });
@@ -216,9 +206,7 @@ StepEnd CourtScript::CloseRoom4Upgrade() {
     ClearArrows();
     if (const Ref<UpgradePoliceWindow> window = StaffWindow()) {
         window->Close();
-        const UpgradePoliceWindow::Rows rows = window->GetRoom4UpgradeItems();
-        Item(rows, 0, Hidden);
-        ItemsFrom(rows, 1, Shown);
+        AllButCashierRow(window->GetRoom4UpgradeItems());
     }
     return StepEnd::Next();
 }

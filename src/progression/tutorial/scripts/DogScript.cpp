@@ -153,9 +153,7 @@ StepEnd DogScript::BuyDogCashier() {
         window->ShowCashier(true, DOG_CASHIER_ROW);
         window->OnPressedRoomsButton();
         PointFinger(window->GetTutorialButtonForDogCashier());
-        const UpgradePoliceWindow::Rows rows = window->GetDogRoomUpgradeItems();
-        Item(rows, 0, ShownNotInteractable);
-        ItemsFrom(rows, 1, Hidden);
+        OnlyCashierRow(window->GetDogRoomUpgradeItems());
     }
     // Hired before the part, the cashier is never hired again.
     return StepEnd::WaitsFor(GameEvents::BuyCashier, [this] { return IsHired(GameParamType::DogCashier); });
@@ -171,9 +169,7 @@ StepEnd DogScript::CloseDogCashier() {
         window->ShowCashier(false, DOG_CASHIER_ROW);
         window->Close();
         window->EnableFadePanel(false);
-        const UpgradePoliceWindow::Rows rows = window->GetDogRoomUpgradeItems();
-        Item(rows, 0, Hidden);
-        ItemsFrom(rows, 1, Shown);
+        AllButCashierRow(window->GetDogRoomUpgradeItems());
     }
     return StepEnd::Next();
 }

@@ -33,9 +33,6 @@ constexpr int FIRST_ORDER_SIZE = 3;
 constexpr int GARAGE_CASHIER_ROW = 2;
 constexpr float ARROW_TIME = 5;
 constexpr float PICK_POINT_LOOK_DELAY = 0.5f;
-constexpr float PAD_SHOW_DELAY = 1;
-/// After a restart the scene has only just come back.
-constexpr float RESUMED_PAD_SHOW_DELAY = 5;
 
 } // namespace
 
@@ -171,12 +168,7 @@ StepEnd GarageScript::GoToRoom2UpgradePoint(const TutorialConfig& row) {
     const bool isHired = IsHired(GameParamType::CashierRoom2);
     if (isHired)
         Tutorial().EnableRoom2Upgrade(true);
-    if (isResumed && !isHired)
-        WhileThisStep(RESUMED_PAD_SHOW_DELAY, showPad);
-    if (const Ref<UpgradePoliceWindow> window = StaffWindow())
-        window->ShowCashier(true, GARAGE_CASHIER_ROW);
-    if (!isResumed && !isHired)
-        WhileThisStep(PAD_SHOW_DELAY, showPad);
+    ShowDeskAroundCashierRow(isResumed, isHired, GARAGE_CASHIER_ROW, showPad);
     ArrowsOn(*pad);
     Tip(row);
     SetFlags({GameFlag::TutorialSaveStep13});
@@ -191,9 +183,7 @@ StepEnd GarageScript::BuySecondCashier() {
     if (const Ref<UpgradePoliceWindow> window = StaffWindow()) {
         window->OnPressedRoomsButton();
         PointFinger(window->GetTutorialButtonForSecondCashier());
-        const UpgradePoliceWindow::Rows rows = window->GetRoom2UpgradeItems();
-        Item(rows, 0, ShownNotInteractable);
-        ItemsFrom(rows, 1, Hidden);
+        OnlyCashierRow(window->GetRoom2UpgradeItems());
     }
     // Hired before a restart, the clerk is never hired again.
     return StepEnd::WaitsFor(GameEvents::BuyRoom2Clerk, [this] { return IsHired(GameParamType::CashierRoom2); });
@@ -204,9 +194,7 @@ StepEnd GarageScript::DisableFadePanelsFromUpgradeIcons() {
     ClearArrows();
     if (const Ref<UpgradePoliceWindow> window = StaffWindow()) {
         window->Close();
-        const UpgradePoliceWindow::Rows rows = window->GetRoom2UpgradeItems();
-        Item(rows, 0, Hidden);
-        ItemsFrom(rows, 1, Shown);
+        AllButCashierRow(window->GetRoom2UpgradeItems());
     }
     return StepEnd::Next();
 }

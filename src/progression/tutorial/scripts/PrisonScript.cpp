@@ -138,9 +138,7 @@ StepEnd PrisonScript::BuyCashier() {
             TopUpTo(_police->GetPrice(GameParamType::CashierRoom1));
         window->OnPressedRoomsButton();
         PointFinger(window->GetTutorialButtonForCashier());
-        const UpgradePoliceWindow::Rows items = window->GetRoom1UpgradeItems();
-        Item(items, 0, ShownNotInteractable);
-        ItemsFrom(items, 1, Hidden);
+        OnlyCashierRow(window->GetRoom1UpgradeItems());
     }
     // A cashier hired before a restart is never hired again.
     return StepEnd::WaitsFor(GameEvents::BuyCashier, [this] { return IsHired(GameParamType::CashierRoom1); });
@@ -276,9 +274,7 @@ StepEnd PrisonScript::CloseCashier() {
     ClearArrows();
     if (const Ref<UpgradePoliceWindow> window = StaffWindow()) {
         window->Close();
-        const UpgradePoliceWindow::Rows items = window->GetRoom1UpgradeItems();
-        Item(items, 0, Hidden);
-        ItemsFrom(items, 1, Shown);
+        AllButCashierRow(window->GetRoom1UpgradeItems());
     }
     return StepEnd::Next();
 }

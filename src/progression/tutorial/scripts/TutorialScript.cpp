@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "progression/tutorial/TutorialArrow.h"
 #include "progression/tutorial/TutorialSystem.h"
+#include "ui/upgrades/UpgradeItemUI.h"
 #include "ui/upgrades/UpgradePointWindow.h"
 #include "ui/upgrades/UpgradePoliceWindow.h"
 #include "ui/upgrades/UpgradeRow.h"
@@ -106,6 +107,19 @@ void TutorialScript::WhileThisStep(float delay, std::function<void()> show) {
     InvokeSystem::StartInvoke({this, ifStillRunning}, delay);
 }
 
+void TutorialScript::ShowDeskAroundCashierRow(bool isResumed, bool isHired, int cashierRow,
+                                              std::function<void()> show) {
+    constexpr float SHOW_DELAY = 1;
+    // After a restart the scene has only just come back.
+    constexpr float RESUMED_SHOW_DELAY = 5;
+    if (isResumed && !isHired)
+        WhileThisStep(RESUMED_SHOW_DELAY, show);
+    if (const Ref<UpgradePoliceWindow> window = StaffWindow())
+        window->ShowCashier(true, cashierRow);
+    if (!isResumed && !isHired)
+        WhileThisStep(SHOW_DELAY, show);
+}
+
 void TutorialScript::TopUpTo(int price) {
     if (!_gameSystem->IsEnoughCurrency(GameParamType::Soft, static_cast<float>(price)))
         _gameSystem->AddCurrency(GameParamType::Soft, price - _gameSystem->Soft()->IntValue());
@@ -133,6 +147,16 @@ void TutorialScript::Shown(UpgradeRow& item) {
 
 void TutorialScript::Hidden(UpgradeRow& item) {
     item.SetActive(false);
+}
+
+void TutorialScript::OnlyCashierRow(const std::vector<Ref<UpgradeItemUI>>& rows) {
+    Item(rows, 0, ShownNotInteractable);
+    ItemsFrom(rows, 1, Hidden);
+}
+
+void TutorialScript::AllButCashierRow(const std::vector<Ref<UpgradeItemUI>>& rows) {
+    Item(rows, 0, Hidden);
+    ItemsFrom(rows, 1, Shown);
 }
 
 void TutorialScript::ShownNotInteractable(UpgradeRow& item) {

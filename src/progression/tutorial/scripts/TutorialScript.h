@@ -26,6 +26,7 @@ class RectTransform;
 class TargetArrow;
 class TutorialSystem;
 class UnitFactory;
+class UpgradeItemUI;
 class UpgradePointWindow;
 class UpgradePoliceWindow;
 class UpgradeRow;
@@ -81,6 +82,9 @@ protected:
     /// A show of the running step after a delay, dropped when the step has ended by then: it would put its arrows and
     /// tip over the next step's, take the joystick away from it, or close the window the player is buying in.
     void WhileThisStep(float delay, std::function<void()> show);
+    /// A desk's delayed show, 5 s after a restart and 1 s otherwise, with the staff window's row of the cashier shown
+    /// in between, as the garage's and the court's desks have it; none for a cashier already hired.
+    void ShowDeskAroundCashierRow(bool isResumed, bool isHired, int cashierRow, std::function<void()> show);
     /// Tops the soft currency up to exactly `price` when the player has less.
     void TopUpTo(int price);
     /// Items of that kind in the player's hands.
@@ -113,6 +117,10 @@ protected:
     static void NotInteractable(UpgradeRow& item);
     static void Faded(UpgradeRow& item);
     static void NotFaded(UpgradeRow& item);
+    /// Of a room's rows, item 0 (its cashier) shown and not interactable, items 1.. hidden.
+    static void OnlyCashierRow(const std::vector<Ref<UpgradeItemUI>>& rows);
+    /// Item 0 hidden and items 1.. shown again.
+    static void AllButCashierRow(const std::vector<Ref<UpgradeItemUI>>& rows);
 
     Inject<GameFlags> _flags{this};
     Inject<GameSystem> _gameSystem{this};
