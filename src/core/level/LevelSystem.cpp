@@ -80,6 +80,8 @@ void LevelSystem::DestroyLevel() {
     UnsubscribeOnEvents();
     _isLevelLoaded = false;
     InvokeSystem::Clear();
+    // A handler that threw would take the rest of this with it: the old level would stay bound and in the scene, and
+    // the next one would load beside it.
     Guarded(OnDestroyLevel);
     GetContainer().Unbind<LevelView>();
     if (_currentLevel)

@@ -5,6 +5,7 @@
 #include "core/state/GameFlags.h"
 #include "core/timing/GameProgressFactory.h"
 #include "core/windows/WindowsSystem.h"
+#include "engine/base/Log.h"
 #include "services/ads/AdSystem.h"
 #include "ui/hud/AdTimer.h"
 #include "ui/hud/GameWindow.h"
@@ -52,7 +53,12 @@ Task InterRepeatSystem::ShowInter(AdPlacement placement) {
     _lastPlacement = placement;
     if (!_started || _windows->IsWindowOpened())
         co_return;
-    co_await _windows->GetWindow<GameWindow>()->ADTimer().ShowAdTimer();
+    const Ref<GameWindow> hud = _windows->GetWindow<GameWindow>();
+    if (!hud) {
+        Log::Error("GameWindow is NULL: no ad timer to count down");
+        co_return;
+    }
+    co_await hud->ADTimer().ShowAdTimer();
     _ads->ShowInter(placement);
 }
 

@@ -60,6 +60,9 @@ void ReturnToGameWindow::OnAdWatched() {
     Close();
 }
 
+// Paid on any close, not only from the close button: a tutorial step resumed at the start (the cashier's pad, for one)
+// swings the camera a moment after the window opens, and the camera clears the windows. Paid from the button alone, the
+// income of the whole absence would be lost before the player could take it.
 void ReturnToGameWindow::InternalClose() {
     Claim(1, SoftReceivedPlace::none);
     BaseWindow::InternalClose();

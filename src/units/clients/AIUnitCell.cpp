@@ -142,9 +142,9 @@ void AIUnit::UpdateSeatSpeed(float value) {
 }
 
 void AIUnit::OnCompleteIncome() {
-    // Let out into a full queue, the released would stand outside in a crowd that grows for as long as the cells let
-    // out faster than the register serves. Kept in, their seats stay taken and the cells fill up instead; the whole end
-    // of the stay waits, so that nobody can lead one of them off meanwhile.
+    // Let out into a full queue, a released prisoner would get no place and stand in Register where he came out:
+    // the register only moves on those who hold a place, so he would never be served, never pay and never leave. He
+    // waits in his cell, the whole end of the stay held back, and is let out once a place is free (see Tick).
     _isWaitingToLeaveCell = _skin != UnitSkinType::Convicted && IsQueueFull();
     if (_isWaitingToLeaveCell)
         return;

@@ -82,8 +82,9 @@ void Dispatcher::OnDeSpawn(IAi& worker) {
 
 // ---- A job turns up
 
-// A judge counts as a seat too, but the man before him is no business of the security officers.
 void Dispatcher::OnUnitChangeOwner(AIUnit& unit, Ref<IUnitOwner> owner) {
+    // A convict on his bench belongs to a seat too, but no cell takes him: an officer sent to him would lead him, find
+    // no cell and wait at his post with him for the rest of the level, the court's line stalled behind them.
     if (unit.Skin() == UnitSkinType::PrisonerTutorial || unit.Skin() == UnitSkinType::Convicted || !IsBench(owner))
         return;
     const Ref<AIPolicemanSecurity> officer = FirstFree(_unitFactory->GetAllSecurityPoliceman());

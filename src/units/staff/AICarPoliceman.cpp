@@ -34,7 +34,6 @@ void AICarPoliceman::Init() {
     }
     Configure(*config);
     _softCount = ClampToInt(ConfigValue(GameParamType::Soft));
-    SetLayerWeight(ARMS_LAYER, 0);
     Stand();
 }
 

@@ -21,7 +21,9 @@ void AIPolicemanSecurity::Reset(const UnitConfig& config) {
 void AIPolicemanSecurity::TearDown() {
     if (_checkCell)
         _checkCell->CompletedEvent.Remove(this, &AIPolicemanSecurity::CheckCell);
-    SetCurrentCriminal(nullptr);
+    if (_currentCriminal)
+        _currentCriminal->OnChangeOwner.Remove(this, &AIPolicemanSecurity::CurrentCriminalOnChangeOwner);
+    _currentCriminal = nullptr;
     for (const Ref<AIUnit>& unit : Criminals())
         unit->OnMoveToCell.Remove(this, &AIPolicemanSecurity::RemoveUnit);
     _currentCell = nullptr;
@@ -51,12 +53,6 @@ void AIPolicemanSecurity::MakeFree() {
         StaffUnit::MakeFree();
 }
 
-void AIPolicemanSecurity::SetCurrentCriminal(Ref<AIUnit> unit) {
-    if (_currentCriminal)
-        _currentCriminal->OnChangeOwner.RemoveAll(this);
-    _currentCriminal = std::move(unit);
-}
-
 void AIPolicemanSecurity::Tick(float deltaTime) {
     if (_agent->IsEnabled())
         StaffUnit::Tick(deltaTime);
@@ -65,8 +61,8 @@ void AIPolicemanSecurity::Tick(float deltaTime) {
 void AIPolicemanSecurity::GoToCriminal(AIUnit& unit) {
     if (!_agent->IsEnabled())
         return;
-    SetCurrentCriminal(&unit);
-    unit.OnChangeOwner.Add(this, &AIPolicemanSecurity::GoToSpawn); // somebody else got there first
+    _currentCriminal = &unit;
+    unit.OnChangeOwner.Add(this, &AIPolicemanSecurity::CurrentCriminalOnChangeOwner);
     _securityState = Duty::GoToCriminal;
     MakeBusy();
     SetOut(unit.Position());
@@ -91,20 +87,26 @@ void AIPolicemanSecurity::TryTakeCriminal() {
         return GoToSpawn();
 
     AIUnit& unit = *_currentCriminal;
-    SetCurrentCriminal(&unit);
     _securityState = Duty::TakeCriminal;
     unit.SetOwner(this, false);
-    unit.StartTake(&GetNode());
+    unit.StartTake(&GetNode()); // its owner change finds him the cell
     unit.ChangeSpeed(*this);
     unit.OnMoveToCell.Add(this, &AIPolicemanSecurity::RemoveUnit);
-    TryFindCell();
     MakeFree();
+}
+
+void AIPolicemanSecurity::CurrentCriminalOnChangeOwner(AIUnit& unit, Ref<IUnitOwner> owner) {
+    unit.OnChangeOwner.Remove(this, &AIPolicemanSecurity::CurrentCriminalOnChangeOwner);
+    if (owner.Get() == this)
+        TryFindCell();
+    else
+        GoToSpawn(); // somebody else got there first
 }
 
 // The cell is sought for the kind of the prisoner whom he came for, whether or not he leads him yet.
 void AIPolicemanSecurity::TryFindCell() {
     if (!_currentCriminal) {
-        SetCurrentCriminal(_unitFactory->GetFirstUnitByOwner(*this));
+        _currentCriminal = _unitFactory->GetFirstUnitByOwner(*this);
         if (!_currentCriminal)
             return GoToSpawn();
     }
@@ -139,7 +141,7 @@ void AIPolicemanSecurity::TryPutCriminal() {
     _currentCell->TryPutCriminalFromPolice(*this);
     if (_securityState != Duty::GoToCell)
         return;
-    SetCurrentCriminal(nullptr);
+    _currentCriminal = nullptr;
     TryFindCell();
 }
 
@@ -151,7 +153,7 @@ void AIPolicemanSecurity::CheckCell() {
     if (_securityState != Duty::Idle)
         return;
     if (const Ref<AIUnit> first = _unitFactory->GetFirstUnitByOwner(*this)) {
-        SetCurrentCriminal(first);
+        _currentCriminal = first;
         TryFindCell();
     }
 }
@@ -163,7 +165,7 @@ void AIPolicemanSecurity::RemoveUnit(AIUnit& unit) {
 }
 
 void AIPolicemanSecurity::GoToSpawn() {
-    SetCurrentCriminal(nullptr);
+    _currentCriminal = nullptr;
     SetOutForSpawn();
     if (std::exchange(_securityState, Duty::GoToSpawn) != Duty::GoToSpawn)
         MakeFree();

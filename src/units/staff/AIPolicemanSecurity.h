@@ -39,8 +39,9 @@ private:
 
     void OnArrived() override;
     bool IsAtCapacity() const;
-    void SetCurrentCriminal(Ref<AIUnit> unit);
     void TryTakeCriminal();
+    /// Taken by him, the prisoner he came for sends him to a cell; taken by anybody else, back to his post.
+    void CurrentCriminalOnChangeOwner(AIUnit& unit, Ref<IUnitOwner> owner);
     void TryFindCell();
     Ref<BasePrisonCell> FindFreeCell(UnitSkinType skin) const;
     void GoToCell(BasePrisonCell& cell);
