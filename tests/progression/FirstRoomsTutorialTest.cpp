@@ -274,6 +274,35 @@ TEST_F(FirstRoomsTutorialTest, AStepThatEndsAtOnceShowsNothingAfterwards) {
     }
 }
 
+/// The court's and the dog school's staff windows tell of the other desks too, and may end a desk's step before its
+/// show: the desk that the steps before switched off comes back all the same.
+TEST_F(FirstRoomsTutorialTest, ADeskWhoseStepEndedBeforeItsShowStillComesBack) {
+    constexpr int COURT_ROOM = 3;
+    struct Case {
+        StepAction Action;
+        TutorialTarget Desk;
+        std::optional<GameFlag> Saved;
+        float ShowDelay;
+    };
+    const Case cases[] = {
+        {StepAction::GoToRoom2UpgradePoint, TutorialTarget::Room2UpgradePoint, {}, 1},
+        {StepAction::GoToRoom2UpgradePoint, TutorialTarget::Room2UpgradePoint, TutorialSaveStep13, 5},
+        {StepAction::GoToRoom4UpgradePoint, TutorialTarget::Room4UpgradePoint, {}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(NameOf(c.Action)) + (c.Saved ? " after a restart" : ""));
+        Start();
+        if (c.Saved)
+            Get<GameFlags>().Set(*c.Saved);
+        MarkerOf(c.Desk).SetActive(false);
+        Play({Row(c.Action)});
+        ASSERT_EQ(Tutorial().CurrentAction(), c.Action);
+        Get<WindowsSystem>().OpenWindow<UpgradePoliceWindow>({COURT_ROOM});
+        ASSERT_TRUE(HasGoneOn());
+        EXPECT_TRUE(RunUntil([&] { return MarkerOf(c.Desk).ActiveSelf(); }, c.ShowDelay + 0.5f));
+    }
+}
+
 /// A level without the bus stop, cells, pads or task points.
 TEST_F(FirstRoomsTutorialTest, AStepWhoseTargetIsMissingShowsTheTipThatItsRowStillNames) {
     struct Case {

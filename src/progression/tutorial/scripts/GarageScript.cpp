@@ -86,7 +86,7 @@ StepEnd GarageScript::WaitForBuyRoom() {
         StepEnd::WaitsFor(GameEvents::BuySecondRoom, [this] { return !Garage() || Garage()->IsBought(); });
     // A step that ends at once must not hide the next step's arrow a moment later.
     if (!end.IsReached())
-        WhileThisStep(ARROW_TIME, [this] { Tutorial().HideArrow(); });
+        InvokeSystem::StartInvoke({&Tutorial(), &TutorialSystem::HideArrow}, ARROW_TIME);
     HidePlayerArrow();
     CloseTip();
     return end;

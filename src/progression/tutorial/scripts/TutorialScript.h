@@ -79,9 +79,6 @@ protected:
     bool Bundle(GameFlag saveStep);
     void SetFlags(std::initializer_list<GameFlag> flags);
     void RemoveFlags(std::initializer_list<GameFlag> flags);
-    /// A show of the running step after a delay, dropped when the step has ended by then: it would put its arrows and
-    /// tip over the next step's, take the joystick away from it, or close the window the player is buying in.
-    void WhileThisStep(float delay, std::function<void()> show);
     /// A desk's delayed show, 5 s after a restart and 1 s otherwise, with the staff window's row of the cashier shown
     /// in between, as the garage's and the court's desks have it; none for a cashier already hired.
     void ShowDeskAroundCashierRow(bool isResumed, bool isHired, int cashierRow, std::function<void()> show);
