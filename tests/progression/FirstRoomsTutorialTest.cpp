@@ -17,6 +17,8 @@
 #include "ui/upgrades/UpgradePoliceWindow.h"
 #include "units/dispatch/AIPoliceSystem.h"
 #include "world/cells/BasePrisonCell.h"
+#include "world/items/CollectableItemsFactory.h"
+#include "world/player/PlayerView.h"
 #include "world/points/PointsFactory.h"
 #include "world/registers/CashRegisterPoint.h"
 
@@ -300,6 +302,35 @@ TEST_F(FirstRoomsTutorialTest, ADeskWhoseStepEndedBeforeItsShowStillComesBack) {
         Get<WindowsSystem>().OpenWindow<UpgradePoliceWindow>({COURT_ROOM});
         ASSERT_TRUE(HasGoneOn());
         EXPECT_TRUE(RunUntil([&] { return MarkerOf(c.Desk).ActiveSelf(); }, c.ShowDelay + 0.5f));
+    }
+}
+
+/// A part of a step's goal, met before the step began, does not tell that its event has come and gone.
+TEST_F(FirstRoomsTutorialTest, AStepWaitsForItsEventWhenItsGoalIsOnlyPartlyMet) {
+    struct Case {
+        StepAction Action;
+        const char* Situation;
+        std::function<void()> Arrange;
+    };
+    const auto fillHands = [this] {
+        PlayerView& player = Get<PlayerView>();
+        while (!player.ItemIsFull())
+            Get<CollectableItemsFactory>().SpawnItem(player, GameParamType::Res3);
+    };
+    const Case cases[] = {
+        {StepAction::MoveToJudge, "the player leads nobody to the judge", {}},
+        {StepAction::MoveToGenerator, "the judge asks for nothing yet", {}},
+        {StepAction::GiveItemToJudge, "the judge asks for nothing yet", {}},
+        {StepAction::WaitingOrangeUnit, "no bench has a free seat", {}},
+        {StepAction::GoToResourcePickPoint, "his hands are full of something else", fillHands},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(NameOf(c.Action)) + ": " + c.Situation);
+        Start();
+        if (c.Arrange)
+            c.Arrange();
+        Play({Row(c.Action)});
+        EXPECT_EQ(NameOf(Tutorial().CurrentAction()), NameOf(c.Action));
     }
 }
 

@@ -229,9 +229,7 @@ StepEnd FirstPrisonersScript::WaitingOrangeUnit(const TutorialConfig& row) {
         spawner->OnCompletedEvent();
         spawner->PlayProgress();
     }
-    // A first bus that left the bench full keeps the orange bus from unloading: the step would wait for it for good.
-    return StepEnd::WaitsFor(GameEvents::UnitSpawned,
-                             [this] { return _busSystem->GetFreeSeatsCount(FIRST_ZONE) == 0; });
+    return StepEnd::WaitsFor(GameEvents::UnitSpawned);
 }
 
 StepEnd FirstPrisonersScript::ShowBusUpgrade() {
