@@ -15,6 +15,8 @@
 #include "ui/flow/TutorialWindow.h"
 #include "ui/upgrades/UpgradeItemUI.h"
 #include "ui/upgrades/UpgradePoliceWindow.h"
+#include "units/UnitFactory.h"
+#include "units/clients/AIUnit.h"
 #include "units/dispatch/AIPoliceSystem.h"
 #include "world/cells/BasePrisonCell.h"
 #include "world/items/CollectableItemsFactory.h"
@@ -331,6 +333,43 @@ TEST_F(FirstRoomsTutorialTest, AStepWaitsForItsEventWhenItsGoalIsOnlyPartlyMet) 
             c.Arrange();
         Play({Row(c.Action)});
         EXPECT_EQ(NameOf(Tutorial().CurrentAction()), NameOf(c.Action));
+    }
+}
+
+/// After a restart at the calming, the angry prisoner comes into the first orange cell; one who sits elsewhere is
+/// angered only when that cell cannot take him.
+TEST_F(FirstRoomsTutorialTest, TheAngryPrisonerOfARestartGoesIntoTheFirstOrangeCellWhenItHasRoom) {
+    constexpr int FIRST = 6;
+    constexpr int SECOND = 7;
+    struct Case {
+        const char* Situation;
+        bool IsFirstBought;
+        int SeatedIn, AngryIn;
+        size_t Prisoners;
+    };
+    const Case cases[] = {
+        {"room in the first cell", true, SECOND, FIRST, 2},
+        {"the first cell not bought", false, SECOND, SECOND, 1},
+        {"the first cell full", true, FIRST, FIRST, 1},
+    };
+    const auto cell = [this](int id) {
+        return Get<PointsFactory>().GetPoint(id, PointType::None, 1).As<BasePrisonCell>();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Situation);
+        Start();
+        if (c.IsFirstBought)
+            cell(FIRST)->CompleteBuy(true);
+        BasePrisonCell& seat = *cell(c.SeatedIn);
+        if (!seat.IsBought())
+            seat.CompleteBuy(true);
+        Get<UnitFactory>().SpawnCellTutorialPrisoner(seat.GetNode(), seat)->TutorialMoveToCell(seat);
+
+        Tutorial().SpawnTutorialAngryPrisoner();
+        const auto angry = Get<UnitFactory>().GetAngryPrisoners();
+        ASSERT_EQ(angry.size(), 1u);
+        EXPECT_EQ(angry.front()->CurrentCell(), cell(c.AngryIn));
+        EXPECT_EQ(Get<UnitFactory>().GetAllPrisonersCellType1().size(), c.Prisoners);
     }
 }
 
