@@ -32,8 +32,9 @@ class UpgradePoliceWindow;
 class UpgradeRow;
 class WindowsSystem;
 
-/// A stretch of the tutorial, with a method for each of its actions. Each step does what its row says, in that
-/// order, and returns what it waits for. This base has the moves that every row is written in.
+/// A stretch of the tutorial, with a method for each of its actions. A step changes the scene as it starts and
+/// returns what it waits for; this base holds what the steps share: the tip, the arrows and the finger, the markers,
+/// the save flags and the upgrade windows' rows.
 class TutorialScript : public Service {
 public:
     virtual void Register(StepTable& table) = 0;
