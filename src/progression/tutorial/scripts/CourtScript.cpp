@@ -116,8 +116,8 @@ StepEnd CourtScript::MoveToGenerator(const TutorialConfig& row) {
             ArrowsOn(*marker);
     }
     Tip(row);
-    // He may carry the very thing already: the generator told of it as he took it, before the step, and tells again
-    // only of an item that he has no need of, which with full hands he cannot take.
+    // He may have taken the very thing before the step: the generator told of it then, and the step would wait for
+    // another one, which his full hands could not take.
     return StepEnd::WaitsFor(GameEvents::GotJudgeItem, [this] {
         const GameParamType wanted = WantedItem();
         return wanted != GameParamType::None && Carried(wanted) > 0;
