@@ -15,8 +15,12 @@
 #include "ui/flow/TutorialWindow.h"
 #include "ui/upgrades/UpgradeItemUI.h"
 #include "ui/upgrades/UpgradePoliceWindow.h"
+#include "units/UnitFactory.h"
+#include "units/clients/AIUnit.h"
 #include "units/dispatch/AIPoliceSystem.h"
 #include "world/cells/BasePrisonCell.h"
+#include "world/items/CollectableItemsFactory.h"
+#include "world/player/PlayerView.h"
 #include "world/points/PointsFactory.h"
 #include "world/registers/CashRegisterPoint.h"
 
@@ -271,6 +275,101 @@ TEST_F(FirstRoomsTutorialTest, AStepThatEndsAtOnceShowsNothingAfterwards) {
         Get<PlayerArrow>().Hide(false);
         Tutorial().CloseTip();
         EXPECT_FALSE(RunUntil(showsSomething, 6));
+    }
+}
+
+/// The court's and the dog school's staff windows tell of the other desks too, and may end a desk's step before its
+/// show: the desk that the steps before switched off comes back all the same.
+TEST_F(FirstRoomsTutorialTest, ADeskWhoseStepEndedBeforeItsShowStillComesBack) {
+    constexpr int COURT_ROOM = 3;
+    struct Case {
+        StepAction Action;
+        TutorialTarget Desk;
+        std::optional<GameFlag> Saved;
+        float ShowDelay;
+    };
+    const Case cases[] = {
+        {StepAction::GoToRoom2UpgradePoint, TutorialTarget::Room2UpgradePoint, {}, 1},
+        {StepAction::GoToRoom2UpgradePoint, TutorialTarget::Room2UpgradePoint, TutorialSaveStep13, 5},
+        {StepAction::GoToRoom4UpgradePoint, TutorialTarget::Room4UpgradePoint, {}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(NameOf(c.Action)) + (c.Saved ? " after a restart" : ""));
+        Start();
+        if (c.Saved)
+            Get<GameFlags>().Set(*c.Saved);
+        MarkerOf(c.Desk).SetActive(false);
+        Play({Row(c.Action)});
+        ASSERT_EQ(Tutorial().CurrentAction(), c.Action);
+        Get<WindowsSystem>().OpenWindow<UpgradePoliceWindow>({COURT_ROOM});
+        ASSERT_TRUE(HasGoneOn());
+        EXPECT_TRUE(RunUntil([&] { return MarkerOf(c.Desk).ActiveSelf(); }, c.ShowDelay + 0.5f));
+    }
+}
+
+/// A part of a step's goal, met before the step began, does not tell that its event has come and gone.
+TEST_F(FirstRoomsTutorialTest, AStepWaitsForItsEventWhenItsGoalIsOnlyPartlyMet) {
+    struct Case {
+        StepAction Action;
+        const char* Situation;
+        std::function<void()> Arrange;
+    };
+    const auto fillHands = [this] {
+        PlayerView& player = Get<PlayerView>();
+        while (!player.ItemIsFull())
+            Get<CollectableItemsFactory>().SpawnItem(player, GameParamType::Res3);
+    };
+    const Case cases[] = {
+        {StepAction::MoveToJudge, "the player leads nobody to the judge", {}},
+        {StepAction::MoveToGenerator, "the judge asks for nothing yet", {}},
+        {StepAction::GiveItemToJudge, "the judge asks for nothing yet", {}},
+        {StepAction::WaitingOrangeUnit, "no bench has a free seat", {}},
+        {StepAction::GoToResourcePickPoint, "his hands are full of something else", fillHands},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(NameOf(c.Action)) + ": " + c.Situation);
+        Start();
+        if (c.Arrange)
+            c.Arrange();
+        Play({Row(c.Action)});
+        EXPECT_EQ(NameOf(Tutorial().CurrentAction()), NameOf(c.Action));
+    }
+}
+
+/// After a restart at the calming, the angry prisoner comes into the first orange cell; one who sits elsewhere is
+/// angered only when that cell cannot take him.
+TEST_F(FirstRoomsTutorialTest, TheAngryPrisonerOfARestartGoesIntoTheFirstOrangeCellWhenItHasRoom) {
+    constexpr int FIRST = 6;
+    constexpr int SECOND = 7;
+    struct Case {
+        const char* Situation;
+        bool IsFirstBought;
+        int SeatedIn, AngryIn;
+        size_t Prisoners;
+    };
+    const Case cases[] = {
+        {"room in the first cell", true, SECOND, FIRST, 2},
+        {"the first cell not bought", false, SECOND, SECOND, 1},
+        {"the first cell full", true, FIRST, FIRST, 1},
+    };
+    const auto cell = [this](int id) {
+        return Get<PointsFactory>().GetPoint(id, PointType::None, 1).As<BasePrisonCell>();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Situation);
+        Start();
+        if (c.IsFirstBought)
+            cell(FIRST)->CompleteBuy(true);
+        BasePrisonCell& seat = *cell(c.SeatedIn);
+        if (!seat.IsBought())
+            seat.CompleteBuy(true);
+        Get<UnitFactory>().SpawnCellTutorialPrisoner(seat.GetNode(), seat)->TutorialMoveToCell(seat);
+
+        Tutorial().SpawnTutorialAngryPrisoner();
+        const auto angry = Get<UnitFactory>().GetAngryPrisoners();
+        ASSERT_EQ(angry.size(), 1u);
+        EXPECT_EQ(angry.front()->CurrentCell(), cell(c.AngryIn));
+        EXPECT_EQ(Get<UnitFactory>().GetAllPrisonersCellType1().size(), c.Prisoners);
     }
 }
 

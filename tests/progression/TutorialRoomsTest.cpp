@@ -11,10 +11,16 @@
 #include "progression/tutorial/TutorialSystem.h"
 #include "support/GameTest.h"
 #include "ui/hud/GameWindow.h"
+#include "units/UnitFactory.h"
+#include "units/clients/AIUnit.h"
 #include "units/dispatch/AIPoliceSystem.h"
 #include "units/dogs/AIDog.h"
 #include "units/dogs/DogFactory.h"
+#include "units/staff/AIPolicemanAssistant.h"
+#include "world/court/JudgePoint.h"
 #include "world/items/BaseGeneratorView.h"
+#include "world/items/CollectableItemsFactory.h"
+#include "world/player/PlayerView.h"
 #include "world/points/InteractiveView.h"
 #include "world/points/PointsFactory.h"
 
@@ -160,6 +166,51 @@ TEST_F(TutorialRoomsTest, TheDogSchoolsStaffCanDoItsStepsForThePlayer) {
     PlacePlayer(Point(MEAT).As<BaseGeneratorView>()->CollectView().Position());
     EXPECT_TRUE(RunUntil([&] { return Has(DogRoomTutorialFinished); }, 60))
         << "stuck at " << NameOf(Tutorial().CurrentAction());
+}
+
+/// The judge tells of an accused as he sits down before him, whoever brought him.
+TEST_F(TutorialRoomsTest, MoveToJudgeGoesOnOnceTheAccusedSitsBeforeTheJudge) {
+    constexpr int MOVE_TO_JUDGE = 3;
+    StoreStation({GARAGE, COURT}, Joined(MAIN_PART_DONE, {TutorialFinished, Room3Tutorial, Room3TutorialFinished}));
+    Start();
+    PlacePlayer(OUT_OF_THE_WAY);
+    Get<AIPoliceSystem>().UpgradeParam(GameParamType::AssistantCount);
+    const auto accused = [this](auto is) {
+        return AnyOf(Get<UnitFactory>().GetAllUnit(),
+                     [&](const Ref<AIUnit>& unit) { return unit->Skin() == UnitSkinType::Convicted && is(*unit); });
+    };
+    const auto isLedByAssistant = [](const AIUnit& unit) { return unit.Owner().As<AIPolicemanAssistant>() != nullptr; };
+    const auto sitsBeforeJudge = [](const AIUnit& unit) {
+        return unit.Owner().As<JudgePoint>() && unit.State() == UnitState::Idle;
+    };
+    ASSERT_TRUE(RunUntil([&] { return accused(isLedByAssistant); }, 120));
+
+    Tutorial().LoadTutorialSaves(TutorialSystem::COURT_PART, MOVE_TO_JUDGE);
+    EXPECT_EQ(Tutorial().CurrentAction(), StepAction::MoveToJudge) << "the assistant is still on his way";
+    ASSERT_TRUE(RunUntil([&] { return Tutorial().CurrentAction() != StepAction::MoveToJudge; }, 60));
+    EXPECT_TRUE(accused(sitsBeforeJudge));
+
+    // Told of before the step began.
+    Tutorial().FinishTutorial();
+    Tutorial().LoadTutorialSaves(TutorialSystem::COURT_PART, MOVE_TO_JUDGE);
+    EXPECT_EQ(Tutorial().CurrentAction(), StepAction::WaitDecision);
+}
+
+/// He has them no more, but the store told of them as it handed them over.
+TEST_F(TutorialRoomsTest, HandcuffsPickedUpBeforeTheirStepLetItGoOn) {
+    constexpr int PICK_UP = 37;
+    StoreStation({GARAGE}, Joined(MAIN_PART_DONE, {TutorialFinished}));
+    Start();
+    const BaseGeneratorView& handcuffs =
+        *Tutorial().Marker(TutorialTarget::GetResources)->GetNode().GetComponentInParent<BaseGeneratorView>();
+    PlacePlayer(handcuffs.CollectView().Position());
+    ASSERT_TRUE(
+        RunUntil([&] { return Get<CollectableItemsFactory>().GetItemCountFromPlayer(GameParamType::Res1) >= 3; }, 60));
+    Get<CollectableItemsFactory>().DeleteItemsFromStorage(Get<PlayerView>());
+    PlacePlayer(OUT_OF_THE_WAY);
+
+    Tutorial().LoadTutorialSaves(TutorialSystem::MAIN_PART, PICK_UP);
+    EXPECT_EQ(Tutorial().CurrentAction(), StepAction::GoToPoliceCarPoint);
 }
 
 TEST_F(TutorialRoomsTest, TheBlueCellBoughtWhileTheFingerIsOnTheTasksButtonGivesTheButtonBack) {

@@ -263,16 +263,19 @@ void TutorialSystem::SpawnTutorialAngryPrisoner() {
     if (!cell || !aggression)
         return;
     aggression->Init();
-    // The angry prisoner of the killed game may be back already, in his cell, and he is the one to calm. A new one
-    // goes only into a bought cell with room: elsewhere he would stand in a cell that is not there, or one too many.
-    if (!_units->GetAngryPrisoners().empty())
-        return;
-    Ref<AIUnit> prisoner =
-        FirstOf(_units->GetAllPrisonersCellType1(), [](const Ref<AIUnit>& unit) { return unit->CurrentCell(); });
-    if (!prisoner && cell->IsBought() && cell->HaveEmptyPlace()) {
+    Ref<AIUnit> prisoner;
+    if (cell->IsBought() && cell->HaveEmptyPlace()) {
         prisoner = _units->SpawnCellTutorialPrisoner(cell->GetNode(), *cell);
         if (prisoner)
             prisoner->TutorialMoveToCell(*cell);
+    }
+    // In a cell that is not bought, or full, he would stand in a cell that is not there, or be one too many. One who
+    // is angry already is then the one to calm, or else one who sits in a cell is angered.
+    if (!prisoner) {
+        if (!_units->GetAngryPrisoners().empty())
+            return;
+        prisoner =
+            FirstOf(_units->GetAllPrisonersCellType1(), [](const Ref<AIUnit>& unit) { return unit->CurrentCell(); });
     }
     if (prisoner)
         aggression->SetAggressiveInCell(*prisoner);

@@ -221,7 +221,6 @@ void TutorialSystem::StartStep(int stepIndex) {
         return;
     }
     _currentStepIndex = stepIndex;
-    ++_stepSerial;
     const TutorialConfig& row = *_steps[stepIndex];
     _currentAction = row.StepAction == TutorialStepAction::None ? TutorialStepAction::StartTutorial : row.StepAction;
     // What the step does may raise the event that the step before it waited for.
@@ -285,7 +284,6 @@ void TutorialSystem::OnStepFinished() {
 }
 
 void TutorialSystem::FinishTutorial() {
-    ++_stepSerial;
     _isPlaying = false;
     _currentTutorialId = -1;
     _currentStepIndex = -1;

@@ -80,8 +80,6 @@ public:
     void Init();
     bool IsPlaying() const { return _isPlaying; }
     void SetIsPlaying(bool isPlaying) { _isPlaying = isPlaying; }
-    /// Counts the steps started in this scene, so that a step can tell whether it still runs.
-    int StepSerial() const { return _stepSerial; }
     /// The action of the step that ran last. It stays after the part has finished.
     TutorialStepAction CurrentAction() const { return _currentAction; }
 
@@ -251,7 +249,6 @@ private:
     int _currentPartId = 0;
     int _currentStepIndex = -1;
     int _currentStepAnalyticIndex = 0;
-    int _stepSerial = 0;
     /// The parts begun in this scene, whose scene needs no restoring when they are taken up again.
     std::set<int> _partsPlayed;
     bool _isPlaying = false;

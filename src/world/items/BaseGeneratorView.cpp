@@ -119,6 +119,10 @@ void BaseGeneratorView::MoveItemToPlayer() {
     _eventProvider->TriggerEvent(AppEventType::Tutorial, GameEvents::GotDogRes);
 }
 
+bool BaseGeneratorView::HasToldOfFirstOrder() const {
+    return _handedToPlayer >= TUTORIAL_ITEM_COUNT;
+}
+
 bool BaseGeneratorView::TryTakeItem(IStorage& storage) {
     const Ref<CollectableItem> item = LastItem();
     if (item)

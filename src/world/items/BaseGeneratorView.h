@@ -27,6 +27,8 @@ public:
     void CameraLook();
     void PlayGenerator() { TrySpawnItem(); }
     void MoveItems();
+    /// Whether it has handed the player the items that the tutorial's first order is told by: it tells once.
+    bool HasToldOfFirstOrder() const;
 
 private:
     void CreateTimers();

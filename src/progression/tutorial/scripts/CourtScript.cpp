@@ -31,6 +31,11 @@ bool IsHeardAndYetToPay(const Ref<AIUnit>& unit) {
     return unit->Owner().As<JudgePoint>() && unit->State() != UnitState::Leaving;
 }
 
+/// Past the walk to his seat before the judge, and yet to pay.
+bool HasSatBeforeJudge(const Ref<AIUnit>& unit) {
+    return IsHeardAndYetToPay(unit) && unit->State() != UnitState::MovingToCell;
+}
+
 } // namespace
 
 void CourtScript::Register(StepTable& table) {
@@ -83,8 +88,10 @@ StepEnd CourtScript::MoveToJudge(const TutorialConfig& row) {
     if (const Ref<CustomTutorialTarget> table = Marker(TutorialTarget::JudgeTable))
         ArrowsOn(*table);
     Tip(row);
-    // An assistant may be leading him, or he stands at the bench already.
-    return StepEnd::WaitsFor(GameEvents::CameToJudge, [this] { return IsInSession() || !IsLeadingAccused(); });
+    // He may be sitting before the judge already, as the step before ended on its goal: the judge told of him as he
+    // sat down, and the step would wait for the next accused.
+    return StepEnd::WaitsFor(GameEvents::CameToJudge,
+                             [this] { return AnyOf(_units->GetAllUnit(), HasSatBeforeJudge); });
 }
 
 StepEnd CourtScript::WaitDecision() {
@@ -109,9 +116,12 @@ StepEnd CourtScript::MoveToGenerator(const TutorialConfig& row) {
             ArrowsOn(*marker);
     }
     Tip(row);
-    // What he carries may be the very thing, or the judge may have been given it by somebody else.
-    return StepEnd::WaitsFor(GameEvents::GotJudgeItem,
-                             [this] { return WantedItem() == GameParamType::None || Carried(WantedItem()) > 0; });
+    // He may have taken the very thing before the step: the generator told of it then, and the step would wait for
+    // another one, which his full hands could not take.
+    return StepEnd::WaitsFor(GameEvents::GotJudgeItem, [this] {
+        const GameParamType wanted = WantedItem();
+        return wanted != GameParamType::None && Carried(wanted) > 0;
+    });
 }
 
 StepEnd CourtScript::GiveItemToJudge(const TutorialConfig& row) {
@@ -121,8 +131,7 @@ StepEnd CourtScript::GiveItemToJudge(const TutorialConfig& row) {
     if (const Ref<CustomTutorialTarget> judge = Marker(TutorialTarget::Judge))
         ArrowsOn(*judge);
     Tip(row);
-    // Somebody else may have brought it.
-    return StepEnd::WaitsFor(GameEvents::Wait, [this] { return WantedItem() == GameParamType::None; });
+    return StepEnd::WaitsFor(GameEvents::Wait);
 }
 
 StepEnd CourtScript::Wait() {

@@ -218,7 +218,7 @@ StepEnd FirstPrisonersScript::WaitingUnit() {
         StepEnd::WaitsFor(GameEvents::UnitSpawned, [this] { return _busSystem->GetFreeSeatsCount(FIRST_ZONE) == 0; });
     // A step that ends at once leaves no look behind, to take the joystick away during the next one.
     if (!end.IsReached())
-        WhileThisStep(ENTRY_LOOK_DELAY, [this] { Tutorial().ShowEntryDelay(); });
+        InvokeSystem::StartInvoke({&Tutorial(), &TutorialSystem::ShowEntryDelay}, ENTRY_LOOK_DELAY);
     return end;
 }
 
@@ -229,9 +229,7 @@ StepEnd FirstPrisonersScript::WaitingOrangeUnit(const TutorialConfig& row) {
         spawner->OnCompletedEvent();
         spawner->PlayProgress();
     }
-    // A first bus that left the bench full keeps the orange bus from unloading: the step would wait for it for good.
-    return StepEnd::WaitsFor(GameEvents::UnitSpawned,
-                             [this] { return _busSystem->GetFreeSeatsCount(FIRST_ZONE) == 0; });
+    return StepEnd::WaitsFor(GameEvents::UnitSpawned);
 }
 
 StepEnd FirstPrisonersScript::ShowBusUpgrade() {

@@ -86,7 +86,7 @@ StepEnd GarageScript::WaitForBuyRoom() {
         StepEnd::WaitsFor(GameEvents::BuySecondRoom, [this] { return !Garage() || Garage()->IsBought(); });
     // A step that ends at once must not hide the next step's arrow a moment later.
     if (!end.IsReached())
-        WhileThisStep(ARROW_TIME, [this] { Tutorial().HideArrow(); });
+        InvokeSystem::StartInvoke({&Tutorial(), &TutorialSystem::HideArrow}, ARROW_TIME);
     HidePlayerArrow();
     CloseTip();
     return end;
@@ -99,10 +99,10 @@ StepEnd GarageScript::GoToResourcePickPoint(const TutorialConfig& row) {
     const Ref<BaseGeneratorView> generator = Holder<BaseGeneratorView>(pickPoint);
     if (const Ref<PoliceCarPoint> car = Car())
         car->GetNeedResources(FIRST_ORDER, FIRST_ORDER_SIZE);
-    // The generator tells only of the third item since the level loaded: what he carried over a restart, or took
-    // before, is never told.
-    const StepEnd end = StepEnd::WaitsFor(GameEvents::TakeResources, [this] {
-        return Carried(FIRST_ORDER) >= FIRST_ORDER_SIZE || _player->ItemIsFull();
+    // The generator tells only of its third item since the level loaded: three that he took before the step, whether
+    // he still carries them or not, are never told again, and the step would wait for good.
+    const StepEnd end = StepEnd::WaitsFor(GameEvents::TakeResources, [this, generator] {
+        return Carried(FIRST_ORDER) >= FIRST_ORDER_SIZE || (generator && generator->HasToldOfFirstOrder());
     });
     // A step that ends at once leaves no look behind, to come during the next one.
     if (!end.IsReached()) {

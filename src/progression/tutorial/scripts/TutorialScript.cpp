@@ -99,25 +99,17 @@ void TutorialScript::RemoveFlags(std::initializer_list<GameFlag> flags) {
         _flags->RemoveFlag(flag);
 }
 
-void TutorialScript::WhileThisStep(float delay, std::function<void()> show) {
-    const auto ifStillRunning = [this, serial = Tutorial().StepSerial(), show = std::move(show)] {
-        if (Tutorial().StepSerial() == serial)
-            show();
-    };
-    InvokeSystem::StartInvoke({this, ifStillRunning}, delay);
-}
-
 void TutorialScript::ShowDeskAroundCashierRow(bool isResumed, bool isHired, int cashierRow,
                                               std::function<void()> show) {
     constexpr float SHOW_DELAY = 1;
     // After a restart the scene has only just come back.
     constexpr float RESUMED_SHOW_DELAY = 5;
     if (isResumed && !isHired)
-        WhileThisStep(RESUMED_SHOW_DELAY, show);
+        InvokeSystem::StartInvoke({&Tutorial(), show}, RESUMED_SHOW_DELAY);
     if (const Ref<UpgradePoliceWindow> window = StaffWindow())
         window->ShowCashier(true, cashierRow);
     if (!isResumed && !isHired)
-        WhileThisStep(SHOW_DELAY, show);
+        InvokeSystem::StartInvoke({&Tutorial(), show}, SHOW_DELAY);
 }
 
 void TutorialScript::TopUpTo(int price) {

@@ -32,8 +32,9 @@ class UpgradePoliceWindow;
 class UpgradeRow;
 class WindowsSystem;
 
-/// A stretch of the tutorial, with a method for each of its actions. Each step does what its row says, in that
-/// order, and returns what it waits for. This base has the moves that every row is written in.
+/// A stretch of the tutorial, with a method for each of its actions. A step changes the scene as it starts and
+/// returns what it waits for; this base holds what the steps share: the tip, the arrows and the finger, the markers,
+/// the save flags and the upgrade windows' rows.
 class TutorialScript : public Service {
 public:
     virtual void Register(StepTable& table) = 0;
@@ -79,9 +80,6 @@ protected:
     bool Bundle(GameFlag saveStep);
     void SetFlags(std::initializer_list<GameFlag> flags);
     void RemoveFlags(std::initializer_list<GameFlag> flags);
-    /// A show of the running step after a delay, dropped when the step has ended by then: it would put its arrows and
-    /// tip over the next step's, take the joystick away from it, or close the window the player is buying in.
-    void WhileThisStep(float delay, std::function<void()> show);
     /// A desk's delayed show, 5 s after a restart and 1 s otherwise, with the staff window's row of the cashier shown
     /// in between, as the garage's and the court's desks have it; none for a cashier already hired.
     void ShowDeskAroundCashierRow(bool isResumed, bool isHired, int cashierRow, std::function<void()> show);
