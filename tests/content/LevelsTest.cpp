@@ -12,6 +12,7 @@
 #include "world/areas/AdsBuyPointInteractive.h"
 #include "world/areas/NewAreaPoint.h"
 #include "world/cells/BasePrisonCell.h"
+#include "world/court/JudgePoint.h"
 #include "world/dogs/DogTrainingPoint.h"
 #include "world/items/BaseGeneratorView.h"
 #include "world/player/PlayerView.h"
@@ -134,6 +135,16 @@ protected:
         }
     }
 
+    /// The judge lets go of a hearing when its accused leaves the entry pad, so he must not leave it on his way to the
+    /// dock.
+    void CheckDocks() {
+        for (const Ref<JudgePoint>& judge : All<JudgePoint>())
+            for (const Ref<ConvictedSeatView>& seat : judge->Seats()) {
+                const Footprint& entry = judge->EntryPad()->GetNode().GetComponent<Collider>()->GetFootprint();
+                EXPECT_LT(entry.DistanceTo(Flat(seat->Pos()->Position())), 0) << judge->GetNode().Path();
+            }
+    }
+
     void CheckTasks() {
         for (const TaskConfig& task : Balance().Tasks) {
             if (task.Region != Level().Id())
@@ -163,6 +174,7 @@ TEST_F(LevelsTest, EachLevelHasWhatTheCodeLooksUp) {
         CheckRegisters();
         CheckPosts();
         CheckAdPads();
+        CheckDocks();
         CheckTasks();
     }
 }
