@@ -5,14 +5,19 @@
 #include "core/level/LevelSystem.h"
 #include "core/save/SaveSystem.h"
 #include "engine/base/Lists.h"
+#include "engine/physics/Collider.h"
 #include "progression/tasks/TaskTargetPoint.h"
 #include "progression/tutorial/CustomTutorialTarget.h"
 #include "support/GameTest.h"
+#include "world/areas/AdsBuyPointInteractive.h"
 #include "world/areas/NewAreaPoint.h"
 #include "world/cells/BasePrisonCell.h"
+#include "world/court/JudgePoint.h"
 #include "world/dogs/DogTrainingPoint.h"
 #include "world/items/BaseGeneratorView.h"
+#include "world/player/PlayerView.h"
 #include "world/points/BuyablePoint.h"
+#include "world/points/InteractiveView.h"
 #include "world/points/PointsFactory.h"
 #include "world/registers/CashRegisterPoint.h"
 #include "world/staff/PoliceSpawnPoint.h"
@@ -111,6 +116,35 @@ protected:
         EXPECT_EQ(posts(UnitType::AIDogWalker), 2);
     }
 
+    /// A player who could touch both would be asked to watch an ad while he pays, or after he has paid.
+    void CheckAdPads() {
+        const float reach = 2 * Get<PlayerView>().GetNode().GetComponent<CapsuleCollider>()->Radius();
+        const auto gap = [](const Collider& one, const Collider& other) {
+            const Rect a = one.GetFootprint().Bounds();
+            const Rect b = other.GetFootprint().Bounds();
+            const Vec2 apart = glm::max(glm::max(a.Min - b.Max, b.Min - a.Max), Vec2(0));
+            return glm::length(apart);
+        };
+        for (const Ref<NewAreaPoint>& area : All<NewAreaPoint>()) {
+            const Ref<Node> pad = area->BuyPad() ? &area->BuyPad()->GetNode() : nullptr;
+            const auto adPad = pad ? pad->GetComponentInChildren<AdsBuyPointInteractive>(Inactive::Include) : nullptr;
+            if (adPad) {
+                EXPECT_GT(gap(*pad->GetComponent<Collider>(), *adPad->GetNode().GetComponent<Collider>()), reach)
+                    << area->GetNode().Path();
+            }
+        }
+    }
+
+    /// The judge lets go of a hearing when its accused leaves the entry pad, so he must not leave it on his way to the
+    /// dock.
+    void CheckDocks() {
+        for (const Ref<JudgePoint>& judge : All<JudgePoint>())
+            for (const Ref<ConvictedSeatView>& seat : judge->Seats()) {
+                const Footprint& entry = judge->EntryPad()->GetNode().GetComponent<Collider>()->GetFootprint();
+                EXPECT_LT(entry.DistanceTo(Flat(seat->Pos()->Position())), 0) << judge->GetNode().Path();
+            }
+    }
+
     void CheckTasks() {
         for (const TaskConfig& task : Balance().Tasks) {
             if (task.Region != Level().Id())
@@ -139,6 +173,8 @@ TEST_F(LevelsTest, EachLevelHasWhatTheCodeLooksUp) {
         CheckFixedPlaces();
         CheckRegisters();
         CheckPosts();
+        CheckAdPads();
+        CheckDocks();
         CheckTasks();
     }
 }

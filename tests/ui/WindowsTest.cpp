@@ -359,6 +359,11 @@ TEST_F(WindowsTest, APressAnswersOnceAfterItsDipAndATapBesideTheWindowPressesIts
     EXPECT_THAT(sounds, ElementsAre(1, 1));
     EXPECT_FALSE(Find<SettingsWindow>().IsOpened());
     EXPECT_EQ(strayClicks, 0) << "the button's own handler is its only one";
+
+    Open<SettingsWindow>();
+    Find<SettingsWindow>().GetNode().GetComponentInChildren<CloseWindowButton>()->SetActive(false);
+    Tap(FindButton("SettingsWindow/Back").value());
+    EXPECT_TRUE(RunUntil([&] { return Find<SettingsWindow>().IsClosed(); }, 1)) << "its close button is hidden";
 }
 
 TEST_F(WindowsTest, ACardGivenBackInTheMiddleOfAPressComesBackPressable) {

@@ -74,7 +74,7 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Level1, StaffedRoomTest,
                          testing::Values(Room{{20}, Param::ClerkCount, Param::CashierRoom2, 1},
-                                         Room{{30}, Param::AssistantCount, Param::CashierRoom3, 2},
+                                         Room{{30, 31}, Param::AssistantCount, Param::CashierRoom3, 2},
                                          Room{{40}, Param::PoliceRoom4Count, Param::CashierRoom4, 6},
                                          Room{{60, 61, 62}, Param::DogSecurityCount, Param::DogCashier, 4}),
                          [](const auto& room) { return std::string(NameOf(room.param.Worker)); });

@@ -17,7 +17,8 @@ class StationTest : public GameTest {
 protected:
     // The ids of the level's pads, room by room. Each room has one of everything that it needs.
     static inline const std::vector<int> PRISON{1, 2, 6};
-    static inline const std::vector<int> COURT{30};
+    /// With the record that the first judge's first session leaves, without which the staff do not serve him.
+    static inline const std::vector<int> COURT{30, 31};
     static inline const std::vector<int> DOGS{60, 61, 62};
     static std::vector<int> Everything();
     static inline const Vec3 OUT_OF_THE_WAY{14.6f, 0, -1.5f};

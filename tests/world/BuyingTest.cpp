@@ -328,6 +328,14 @@ TEST_F(BuyingTest, AnOfferPadWaitsForItsFlagAndHidesWhileItsOfferRuns) {
     EXPECT_FALSE(IsShown("Scooter/Offer"));
 }
 
+TEST_F(BuyingTest, AnOfferPadWithoutItsWindowSaysSoAndOpensNothing) {
+    Start();
+    Get<GameFlags>().Set(GameFlag::Room2Opened);
+    GetWindow<RewardOfferWindow>().GetNode().Destroy();
+    StandOn("Scooter", 1);
+    EXPECT_THAT(_errors.Take(), testing::ElementsAre(testing::HasSubstr("Scooter")));
+}
+
 TEST_F(BuyingTest, TheWardrobeTakesControlOnlyWhenItsWindowOpens) {
     Start();
     StandOn("Cuffs/Pad", 2);

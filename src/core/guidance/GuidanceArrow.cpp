@@ -32,12 +32,9 @@ void GuidanceArrow::Clear() {
 }
 
 void GuidanceArrow::Tick(float) {
-    if (_state != ArrowState::Show)
-        return;
-    if (_target)
+    // A cleared or destroyed target would throw on every frame until the arrow's owner hides it.
+    if (_state == ArrowState::Show && _target)
         PointAt(_target->Position() + _offset);
-    else
-        Hide(true);
 }
 
 } // namespace sh

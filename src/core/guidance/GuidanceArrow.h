@@ -7,7 +7,7 @@ namespace sh {
 
 enum class ArrowState { None, Show, Hide };
 
-/// What the two arrows share. An arrow whose target is destroyed hides itself.
+/// What the two arrows share. Whoever shows an arrow hides it before its target goes.
 class GuidanceArrow : public BaseView, public ITickableSystem {
 public:
     virtual void Show(Node& target, Vec3 offset);

@@ -18,10 +18,8 @@ void WindowBack::Init(CloseWindowButton& closeButton) {
     _closeWindowButton = &closeButton;
 }
 
-// A window that hides its close button wants an answer, and a tap beside it is none.
 void WindowBack::OnPressedClose() {
-    if (_closeWindowButton->IsRunning())
-        _closeWindowButton->OnClick();
+    _closeWindowButton->OnClick();
 }
 
 } // namespace sh

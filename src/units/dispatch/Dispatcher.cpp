@@ -167,7 +167,7 @@ void Dispatcher::OnAssistantFree(AIPolicemanAssistant& assistant) {
     const Ref<AIUnit> unit = Random::RandomValue(Filter(_unitFactory->GetAllUnit(), [](const Ref<AIUnit>& client) {
         return IsWaitingForJudge(client) && client->IsHasPoliceMan();
     }));
-    const auto isFree = [](const JudgePoint& judge) { return judge.IsBought() && judge.UnitCount() <= 0; };
+    const auto isFree = [](const JudgePoint& judge) { return judge.IsBought && judge.UnitCount() <= 0; };
     if (unit && _pointsFactory->FirstPointOf<JudgePoint>(PointType::JudgePoint, isFree))
         assistant.GoToCriminal(*unit);
 }

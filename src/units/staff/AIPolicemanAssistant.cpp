@@ -92,7 +92,7 @@ void AIPolicemanAssistant::TryFindJudge() {
 
 Ref<JudgePoint> AIPolicemanAssistant::FindFreeJudge() const {
     return _pointsFactory->FirstPointOf<JudgePoint>(PointType::JudgePoint, [](const JudgePoint& judge) {
-        return judge.IsBought() && judge.IsRunning() && judge.UnitCount() <= 0;
+        return judge.IsBought && judge.IsRunning() && judge.UnitCount() <= 0;
     });
 }
 

@@ -47,8 +47,7 @@ void AdsBuyPointInteractive::UpdateFill() {
 }
 
 void AdsBuyPointInteractive::ShowAd() {
-    if (!_assignPoint->IsBought())
-        _ad.Show(AdPlacement::buy_point, {this, &AdsBuyPointInteractive::OnAdCompleted});
+    _ad.Show(AdPlacement::buy_point, {this, &AdsBuyPointInteractive::OnAdCompleted});
 }
 
 void AdsBuyPointInteractive::OnAdCompleted(bool watched) {

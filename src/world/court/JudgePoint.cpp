@@ -79,6 +79,7 @@ void JudgePoint::CompleteBuy(bool byPlayer) {
     FinishPurchase(byPlayer);
     OpenEntry();
     ShowNextPoints();
+    IsBought = true;
     RaiseFree();
     _eventProvider->TriggerEvent(AppEventType::Tutorial, GameEvents::BuyCell);
 }
@@ -103,9 +104,14 @@ Ref<AIUnit> JudgePoint::TryPutCriminalFromPolice(IUnitOwner& owner) {
 
 bool JudgePoint::OnUnitLeftEntry(Collider& unit) {
     const auto accused = unit.GetNode().GetComponent<AIUnit>();
-    if (accused)
-        accused->OffCollider();
-    return accused != nullptr;
+    if (!accused)
+        return false;
+    if (accused == _currentUnit) {
+        accused->OnAdjudication.RemoveAll(this);
+        accused->OnJudgement.RemoveAll(this);
+    }
+    accused->OffCollider();
+    return true;
 }
 
 void JudgePoint::BeginHearing(AIUnit& unit) {
@@ -122,9 +128,6 @@ void JudgePoint::PlayJudgeAnimation() {
 }
 
 void JudgePoint::PlayEffects(AIUnit& unit) {
-    // The verdict is the last that this judge has to do with him.
-    unit.OnAdjudication.RemoveAll(this);
-    unit.OnJudgement.RemoveAll(this);
     const ConvictedType verdict = unit.ConvictedUnitType();
     if (verdict == ConvictedType::None)
         return;

@@ -24,6 +24,9 @@ class JudgePoint : public HoldingPoint, public IAnimationEventsListener {
 public:
     /// Its pad needs no other point to reveal it.
     bool IsFirstPoint = false;
+    /// Set by a purchase, or by the saved record of one, but not by starting bought: the staff serve only a judge
+    /// that has it.
+    bool IsBought = false;
 
     /// A hearing ended, or the judge was bought.
     Event<JudgePoint&> OnFree;

@@ -62,8 +62,6 @@ void PoliceCarPoint::CompleteBuy(bool byPlayer) {
     _car->SetPath(_carPath);
     BuyablePoint::CompleteBuy(byPlayer);
     FinishPurchase(byPlayer);
-    // In the garage a car's purchase is what reveals the next pad (the SWAT bay's), which would otherwise never show.
-    ShowNextPoints();
     _cop->Init();
     _cop->OnReturned.Add(this, &PoliceCarPoint::CompleteCycle);
     PostRandomOrder();

@@ -96,7 +96,7 @@ void ConveyorPointView::OnMovedItem(CollectableItem& item, bool /*despawn*/) {
     item.OnMoved.Remove(this, &ConveyorPointView::OnMovedItem);
     item.PlayBehavior(ItemBehaviorType::LocalMove, _items->GetPosition(item, *_outputStorage), STEP_DELAY);
     _isWorking = false;
-    _cycle->Reset();
+    _cycle->Play();
 }
 
 } // namespace sh

@@ -4,6 +4,7 @@
 #include "core/state/GameFlags.h"
 #include "core/windows/WindowsSystem.h"
 #include "engine/assets/Fields.h"
+#include "engine/base/Log.h"
 #include "progression/offers/OfferSystem.h"
 #include "progression/offers/RewardOfferUISystem.h"
 #include "ui/rewards/RewardOfferWindow.h"
@@ -150,6 +151,10 @@ void OfferPointView::OnInteractiveTriggerExit(Collider& other) {
 
 void OfferPointView::OnOpenWindow() {
     const auto window = _windows->GetWindow<RewardOfferWindow>();
+    if (!window) {
+        Log::Error("{} has no {} to open", GetNode().Path(), TypeName<RewardOfferWindow>());
+        return;
+    }
     if (const RewardOfferConfig* config = _offerSystem->TryGetConfig(_rewardType))
         window->Open({config, _isExpand, _roomType});
     else

@@ -13,8 +13,6 @@ namespace {
 
 constexpr float CONFETTI_TIME = 1.5f;
 constexpr float TRIGGER_HEIGHT = 1;
-/// Keeps a player who only brushes the outline from counting as standing on the pad.
-constexpr float TRIGGER_INSET = 0.06f;
 
 void SetActiveIfSet(Ref<Node> node, bool active) {
     if (node)
@@ -35,7 +33,7 @@ void InteractiveView::Construct() {
     if (!_collider)
         _collider = GetNode().GetComponent<Collider>();
     if (const Ref<BoxCollider> box = _collider.As<BoxCollider>(); box && _size)
-        box->SetSize(Unflat(*_size - 2 * TRIGGER_INSET, TRIGGER_HEIGHT));
+        box->SetSize(Unflat(*_size, TRIGGER_HEIGHT));
 }
 
 void InteractiveView::OnTriggerEnter(Collider& other) {

@@ -107,7 +107,8 @@ TEST_F(GuidanceTest, APointLookStaysUntilItIsCalledBack) {
     EXPECT_TRUE(HasControl());
 }
 
-TEST_F(GuidanceTest, ArrowsPointAtTheirTargetAndEndWithIt) {
+// An arrow whose target goes stays as it is, without an error, until whoever showed it hides it.
+TEST_F(GuidanceTest, ArrowsPointAtTheirTargetAndStayShownUntilTheyAreHidden) {
     auto& overTarget = Get<TargetArrow>();
     auto& atPlayer = Get<PlayerArrow>();
     overTarget.Show(Named("Second"), Vec3(0));
@@ -125,7 +126,16 @@ TEST_F(GuidanceTest, ArrowsPointAtTheirTargetAndEndWithIt) {
     EXPECT_FALSE(atPlayer.BodyArrow()->ActiveSelf());
 
     Named("Second").Destroy();
-    Step();
+    atPlayer.Show(Named("Far"), Vec3(0));
+    atPlayer.Clear();
+    Step(2);
+    EXPECT_TRUE(overTarget.IsRunning());
+    EXPECT_EQ(overTarget.Position(), Vec3(0, 2, 4));
+    EXPECT_EQ(overTarget.State(), ArrowState::Show);
+    EXPECT_EQ(atPlayer.State(), ArrowState::Show);
+    EXPECT_TRUE(atPlayer.BodyArrow()->ActiveSelf());
+    overTarget.Hide(false);
+    overTarget.ShowLastTarget();
     EXPECT_FALSE(overTarget.IsRunning());
 }
 

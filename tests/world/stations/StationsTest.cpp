@@ -2,6 +2,7 @@
 #include "core/state/GameFlags.h"
 #include "engine/assets/Templates.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/ParticleEffect.h"
 #include "progression/tasks/GameTask.h"
 #include "progression/tasks/TaskSystem.h"
 #include "support/GameTest.h"
@@ -136,13 +137,15 @@ TEST_F(StationsTest, ABillSentToThePlayerIsNoLongerOnThePile) {
     EXPECT_EQ(till.CashList().size(), 1u);
 }
 
+// The staff take nobody to him until his saved record marks him bought.
 TEST_F(StationsTest, JudgeWhoStartsBoughtIsFreeOfChargeAndTakesOnlyWhatHeAskedFor) {
     JudgePoint& judge = Find<JudgePoint>();
     const int before = Soft();
     ASSERT_GT(before, 0);
     StepOnto(judge.Position());
     Run(2);
-    EXPECT_TRUE(judge.IsBought());
+    EXPECT_TRUE(judge.BasePointView::IsBought());
+    EXPECT_FALSE(judge.IsBought);
     EXPECT_EQ(Soft(), before);
 
     judge.ItemStorage()->SetStorageParamType(GameParamType::Res3);
@@ -150,6 +153,25 @@ TEST_F(StationsTest, JudgeWhoStartsBoughtIsFreeOfChargeAndTakesOnlyWhatHeAskedFo
     Carry(GameParamType::Res5, 1);
     EXPECT_FALSE(judge.PlaceItem(Get<PlayerView>(), GameParamType::Res5));
     EXPECT_TRUE(judge.CanSpendResource());
+
+    Run(3); // the autosave
+    Restart();
+    EXPECT_TRUE(Find<JudgePoint>().IsBought);
+}
+
+// The judge hears an accused for as long as he stays on the entry pad, which reaches over the dock.
+TEST_F(StationsTest, AJudgeGivesHisVerdictOnAnAccusedWhoWalkedFromThePadToTheDock) {
+    JudgePoint& judge = Find<JudgePoint>();
+    const Ref<AIUnit> accused = LeadNewPrisoner();
+    accused->SetSkin(UnitSkinType::Convicted);
+    StepOnto(judge.EntryPad()->Position());
+    ASSERT_TRUE(RunUntil([&] { return judge.CanSpendResource(); }, 60));
+    Carry(judge.ItemStorage()->ParamType(), 1);
+    ASSERT_TRUE(judge.PlaceItem(Get<PlayerView>(), judge.ItemStorage()->ParamType()));
+    const auto effect = [&](std::string_view name) {
+        return judge.GetNode().FindDescendant(name)->GetComponent<ParticleEffect>()->IsPlaying();
+    };
+    EXPECT_TRUE(RunUntil([&] { return effect("Convicted") || effect("Justified"); }, 60));
 }
 
 TEST_F(StationsTest, JudgeTakesTheItemHeAsksForOnlyFromAPlayerWhoStepsOntoThePad) {
