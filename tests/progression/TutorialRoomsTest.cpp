@@ -36,6 +36,8 @@ using StepAction = TutorialStepAction;
 const std::vector<int> PRISON{1, 2, 6};
 constexpr int GARAGE = 20;
 constexpr int COURT = 30;
+/// The court's first judge, who starts bought: the staff serve him only once a session has saved him so.
+constexpr int FIRST_JUDGE = 31;
 const std::vector<int> DOG_SCHOOL{60, 61};
 constexpr int DOG_PEN = 62;
 constexpr int MEAT = 149;
@@ -171,7 +173,8 @@ TEST_F(TutorialRoomsTest, TheDogSchoolsStaffCanDoItsStepsForThePlayer) {
 /// The judge tells of an accused as he sits down before him, whoever brought him.
 TEST_F(TutorialRoomsTest, MoveToJudgeGoesOnOnceTheAccusedSitsBeforeTheJudge) {
     constexpr int MOVE_TO_JUDGE = 3;
-    StoreStation({GARAGE, COURT}, Joined(MAIN_PART_DONE, {TutorialFinished, Room3Tutorial, Room3TutorialFinished}));
+    StoreStation({GARAGE, COURT, FIRST_JUDGE},
+                 Joined(MAIN_PART_DONE, {TutorialFinished, Room3Tutorial, Room3TutorialFinished}));
     Start();
     PlacePlayer(OUT_OF_THE_WAY);
     Get<AIPoliceSystem>().UpgradeParam(GameParamType::AssistantCount);

@@ -264,13 +264,13 @@ void TutorialSystem::SpawnTutorialAngryPrisoner() {
         return;
     aggression->Init();
     Ref<AIUnit> prisoner;
+    // Spawned into a cell that is not bought, or full, he would stand in a cell that is not there, or be one too many.
     if (cell->IsBought() && cell->HaveEmptyPlace()) {
         prisoner = _units->SpawnCellTutorialPrisoner(cell->GetNode(), *cell);
         if (prisoner)
             prisoner->TutorialMoveToCell(*cell);
     }
-    // In a cell that is not bought, or full, he would stand in a cell that is not there, or be one too many. One who
-    // is angry already is then the one to calm, or else one who sits in a cell is angered.
+    // Then one who is angry already is the one to calm, or else one who sits in a cell is angered.
     if (!prisoner) {
         if (!_units->GetAngryPrisoners().empty())
             return;

@@ -117,7 +117,7 @@ StepEnd CourtScript::MoveToGenerator(const TutorialConfig& row) {
     }
     Tip(row);
     // He may have taken the very thing before the step: the generator told of it then, and the step would wait for
-    // another one, which his full hands could not take.
+    // an item he has no need to take.
     return StepEnd::WaitsFor(GameEvents::GotJudgeItem, [this] {
         const GameParamType wanted = WantedItem();
         return wanted != GameParamType::None && Carried(wanted) > 0;
@@ -186,8 +186,9 @@ StepEnd CourtScript::GoToRoom4UpgradePoint(const TutorialConfig& row) {
             Tutorial().ShowUpgradeRoom4PointDelay(*point, *pad, row);
     };
     const bool isResumed = _flags->Has(GameFlag::TutorialSaveStep20);
-    // A cashier hired before a restart ends the step at once, and the show would come during the steps after it;
-    // the part's last step brings the desk back.
+    // A cashier hired before a restart ends the step at once, and the part soon after. A show a moment later would put
+    // up the tip to hire him and both arrows on his desk for good, with no step left to take them down; the part's
+    // last step brings the desk back.
     const bool isHired = IsHired(GameParamType::CashierRoom3);
     ShowDeskAroundCashierRow(isResumed, isHired, ROOM4_CASHIER_ROW, showPad);
     ArrowsOn(*pad);

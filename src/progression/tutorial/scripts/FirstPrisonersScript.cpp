@@ -214,12 +214,9 @@ StepEnd FirstPrisonersScript::WaitingUnit() {
     HideArrows();
     CloseTip();
     // A bus may have filled the bench before the step began, and no bus unloads onto a full bench.
-    const StepEnd end =
-        StepEnd::WaitsFor(GameEvents::UnitSpawned, [this] { return _busSystem->GetFreeSeatsCount(FIRST_ZONE) == 0; });
-    // A step that ends at once leaves no look behind, to take the joystick away during the next one.
-    if (!end.IsReached())
-        InvokeSystem::StartInvoke({&Tutorial(), &TutorialSystem::ShowEntryDelay}, ENTRY_LOOK_DELAY);
-    return end;
+    InvokeSystem::StartInvoke({&Tutorial(), &TutorialSystem::ShowEntryDelay}, ENTRY_LOOK_DELAY);
+    return StepEnd::WaitsFor(GameEvents::UnitSpawned,
+                             [this] { return _busSystem->GetFreeSeatsCount(FIRST_ZONE) == 0; });
 }
 
 StepEnd FirstPrisonersScript::WaitingOrangeUnit(const TutorialConfig& row) {

@@ -81,15 +81,11 @@ StepEnd GarageScript::WaitForBuyRoom() {
         _windows->OpenWindow<RateGameWindow>();
     SetFlags({GameFlag::Room2Opened, GameFlag::TutorialSaveStep10});
     Tutorial().EnableRoom2Upgrade(false);
-    // Bought before a restart, the garage tells nobody again.
-    const StepEnd end =
-        StepEnd::WaitsFor(GameEvents::BuySecondRoom, [this] { return !Garage() || Garage()->IsBought(); });
-    // A step that ends at once must not hide the next step's arrow a moment later.
-    if (!end.IsReached())
-        InvokeSystem::StartInvoke({&Tutorial(), &TutorialSystem::HideArrow}, ARROW_TIME);
+    InvokeSystem::StartInvoke({&Tutorial(), &TutorialSystem::HideArrow}, ARROW_TIME);
     HidePlayerArrow();
     CloseTip();
-    return end;
+    // Bought before a restart, the garage tells nobody again.
+    return StepEnd::WaitsFor(GameEvents::BuySecondRoom, [this] { return !Garage() || Garage()->IsBought(); });
 }
 
 StepEnd GarageScript::GoToResourcePickPoint(const TutorialConfig& row) {
@@ -99,23 +95,19 @@ StepEnd GarageScript::GoToResourcePickPoint(const TutorialConfig& row) {
     const Ref<BaseGeneratorView> generator = Holder<BaseGeneratorView>(pickPoint);
     if (const Ref<PoliceCarPoint> car = Car())
         car->GetNeedResources(FIRST_ORDER, FIRST_ORDER_SIZE);
-    // The generator tells only of its third item since the level loaded: three that he took before the step, whether
-    // he still carries them or not, are never told again, and the step would wait for good.
-    const StepEnd end = StepEnd::WaitsFor(GameEvents::TakeResources, [this, generator] {
-        return Carried(FIRST_ORDER) >= FIRST_ORDER_SIZE || (generator && generator->HasToldOfFirstOrder());
-    });
-    // A step that ends at once leaves no look behind, to come during the next one.
-    if (!end.IsReached()) {
-        const auto look = [this, generator] {
-            if (generator)
-                Tutorial().ShowResourcePickPointDelay(*generator);
-        };
-        InvokeSystem::StartInvoke({&Tutorial(), look}, PICK_POINT_LOOK_DELAY);
-    }
+    const auto look = [this, generator] {
+        if (generator)
+            Tutorial().ShowResourcePickPointDelay(*generator);
+    };
+    InvokeSystem::StartInvoke({&Tutorial(), look}, PICK_POINT_LOOK_DELAY);
     if (pickPoint)
         ArrowsOn(*pickPoint);
     Tip(row);
-    return end;
+    // The generator tells only of its third item since the level loaded: three that he took before the step, whether
+    // he still carries them or not, are never told again, and the step would wait for good.
+    return StepEnd::WaitsFor(GameEvents::TakeResources, [this, generator] {
+        return Carried(FIRST_ORDER) >= FIRST_ORDER_SIZE || (generator && generator->HasToldOfFirstOrder());
+    });
 }
 
 StepEnd GarageScript::GoToPoliceCarPoint(const TutorialConfig& row) {
@@ -163,7 +155,8 @@ StepEnd GarageScript::GoToRoom2UpgradePoint(const TutorialConfig& row) {
             Tutorial().ShowUpgradePointDelay(*point, *pad, row);
     };
     const bool isResumed = Bundle(GameFlag::TutorialSaveStep13);
-    // A clerk hired before a restart ends the step at once, and the show would come during the steps after it: only
+    // A clerk hired before a restart ends the step at once, and the rest of the part with it. A show a moment later
+    // would put up the tip to hire him and both arrows on his desk for good, with no step left to take them down; only
     // the desk that it brings back is still wanted.
     const bool isHired = IsHired(GameParamType::CashierRoom2);
     if (isHired)

@@ -81,7 +81,7 @@ protected:
     void SetFlags(std::initializer_list<GameFlag> flags);
     void RemoveFlags(std::initializer_list<GameFlag> flags);
     /// A desk's delayed show, 5 s after a restart and 1 s otherwise, with the staff window's row of the cashier shown
-    /// in between, as the garage's and the court's desks have it; none for a cashier already hired.
+    /// at once; none for a cashier already hired.
     void ShowDeskAroundCashierRow(bool isResumed, bool isHired, int cashierRow, std::function<void()> show);
     /// Tops the soft currency up to exactly `price` when the player has less.
     void TopUpTo(int price);
