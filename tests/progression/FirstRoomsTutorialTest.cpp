@@ -237,8 +237,8 @@ TEST_F(FirstRoomsTutorialTest, AnAngryPrisonerWhomNobodyRemembersIsNeitherShownN
     EXPECT_FALSE(IsTipOpen());
 }
 
-/// What a step shows a moment after it starts would stand over the steps after it, when its goal was reached
-/// before a restart, or before its part, and it ended at once.
+/// When their goal was reached before a restart, or before their part, these steps end at once, and what they would
+/// show a moment later would be a second VIP, or a tip and arrows that no step is left to take down.
 TEST_F(FirstRoomsTutorialTest, AStepThatEndsAtOnceShowsNothingAfterwards) {
     struct Case {
         StepAction Action;

@@ -80,8 +80,9 @@ void LevelSystem::DestroyLevel() {
     UnsubscribeOnEvents();
     _isLevelLoaded = false;
     InvokeSystem::Clear();
-    // A handler that threw would take the rest of this with it: the old level would stay bound and in the scene, and
-    // the next one would load beside it.
+    // A handler that threw would take the rest of this with it, and the load that called it: the old level would stay
+    // in the scene, the next would never load, and the loading step, which destroys the level again when a load
+    // fails, would throw once more and never end.
     Guarded(OnDestroyLevel);
     GetContainer().Unbind<LevelView>();
     if (_currentLevel)

@@ -70,8 +70,8 @@ void InvokeSystem::Tick(float deltaTime) {
         if (call.Time > 0 || !call.IsPending())
             continue;
         call.Ran = true;
-        // A call that threw out of the walk would stay in the list, unswept: it would run and throw again every frame,
-        // and the calls after it would never run.
+        // A call that threw out of the walk would leave the list unswept: it and the calls that ran before it would run
+        // again every frame, and the calls after it never.
         Guarded(Action(call.Callback));
     }
     std::erase_if(calls, [](const InvokeClass& call) { return call.Ran || !call.IsPending(); });

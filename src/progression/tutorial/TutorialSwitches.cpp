@@ -259,10 +259,10 @@ void TutorialSystem::SpawnTutorialAngryPrisoner() {
     ApplyBundle(TutorialSaveStep16);
     const Ref<BasePrisonCell> cell = _pointsFactory->GetFirstPointByType(PointType::CellType1).As<BasePrisonCell>();
     const Ref<AggressiveView> aggression = GetAggressiveView();
-    // Without an orange cell, or the level's anger, there is nobody to make angry.
-    if (!cell || !aggression)
+    if (!cell)
         return;
-    aggression->Init();
+    if (aggression)
+        aggression->Init();
     Ref<AIUnit> prisoner;
     // Spawned into a cell that is not bought, or full, he would stand in a cell that is not there, or be one too many.
     if (cell->IsBought() && cell->HaveEmptyPlace()) {
@@ -277,7 +277,7 @@ void TutorialSystem::SpawnTutorialAngryPrisoner() {
         prisoner =
             FirstOf(_units->GetAllPrisonersCellType1(), [](const Ref<AIUnit>& unit) { return unit->CurrentCell(); });
     }
-    if (prisoner)
+    if (prisoner && aggression)
         aggression->SetAggressiveInCell(*prisoner);
 }
 

@@ -22,7 +22,9 @@ public:
 
 protected:
     void UseCashRegister(int placeId);
-    /// When the queue is full, the unit stands where it is and keeps asking until a place is free.
+    /// When the queue is full, the unit stands where it is and keeps asking until a place is free. The register moves
+    /// on only those who hold a place: one who came to a full queue and asked once would stand there for good, never
+    /// served, never paying and never leaving.
     void JoinQueue();
     /// It heads for its place or, when it has none yet, waits for one.
     virtual void OnQueueing() = 0;

@@ -159,7 +159,6 @@ void AIUnit::ForgetLastLife() {
     _currentJudgePoint = nullptr;
     _convictedType = ConvictedType::None;
     _isHasPoliceMan = _isWasAngry = _isWasVip = _isVIP = _isRewardedVIP = false;
-    _isWaitingToLeaveCell = false;
 }
 
 // ---- Looks
@@ -264,8 +263,6 @@ void AIUnit::SetState(UnitState state, float value) {
 
 void AIUnit::Tick(float deltaTime) {
     PayingUnit::Tick(deltaTime);
-    if (_isWaitingToLeaveCell && !IsQueueFull())
-        OnCompleteIncome();
     _mood->FollowUnit();
     if (_agent->IsRunning())
         CheckArrival();

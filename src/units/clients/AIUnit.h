@@ -174,7 +174,6 @@ private:
     void TeleportOntoSeat();
     void PlayTeleportFx(float time);
     void LeaveCell();
-    bool IsQueueFull() const;
     void ShowUnitOutOfCell();
 
     void OnJudgeReached();
@@ -234,8 +233,6 @@ private:
     bool _isWasVip = false;
     bool _isVIP = false;
     bool _isRewardedVIP = false;
-    /// His time is done, but every place in his register's queue is taken: he stays in his cell until one frees.
-    bool _isWaitingToLeaveCell = false;
 };
 
 } // namespace sh

@@ -142,12 +142,6 @@ void AIUnit::UpdateSeatSpeed(float value) {
 }
 
 void AIUnit::OnCompleteIncome() {
-    // Let out into a full queue, a released prisoner would get no place and stand in Register where he came out:
-    // the register only moves on those who hold a place, so he would never be served, never pay and never leave. He
-    // waits in his cell, the whole end of the stay held back, and is let out once a place is free (see Tick).
-    _isWaitingToLeaveCell = _skin != UnitSkinType::Convicted && IsQueueFull();
-    if (_isWaitingToLeaveCell)
-        return;
     _agent->SetEnabled(true);
     _agent->SetAvoidance(false);
     if (_skin == UnitSkinType::Convicted)
@@ -157,10 +151,6 @@ void AIUnit::OnCompleteIncome() {
     _interactiveView->ActivateCollider();
     _stay->HideBar();
     _mood->HideBubble();
-}
-
-bool AIUnit::IsQueueFull() const {
-    return _cashRegister && !_cashRegister->GetFirstFreePoint();
 }
 
 void AIUnit::LeaveCell() {

@@ -83,8 +83,9 @@ void Dispatcher::OnDeSpawn(IAi& worker) {
 // ---- A job turns up
 
 void Dispatcher::OnUnitChangeOwner(AIUnit& unit, Ref<IUnitOwner> owner) {
-    // A convict on his bench belongs to a seat too, but no cell takes him: an officer sent to him would lead him, find
-    // no cell and wait at his post with him for the rest of the level, the court's line stalled behind them.
+    // The judge counts as a seat, so a convict whom he takes would bring a free officer to him. The officer cannot take
+    // him, and no cell would take a convict: he would wait at his post for a cell, never free again, for the rest of
+    // the level.
     if (unit.Skin() == UnitSkinType::PrisonerTutorial || unit.Skin() == UnitSkinType::Convicted || !IsBench(owner))
         return;
     const Ref<AIPolicemanSecurity> officer = FirstFree(_unitFactory->GetAllSecurityPoliceman());

@@ -213,8 +213,8 @@ StepEnd FirstPrisonersScript::BuyTarget(const TutorialConfig& row, TypeTarget ty
 StepEnd FirstPrisonersScript::WaitingUnit() {
     HideArrows();
     CloseTip();
-    // A bus may have filled the bench before the step began, and no bus unloads onto a full bench.
     InvokeSystem::StartInvoke({&Tutorial(), &TutorialSystem::ShowEntryDelay}, ENTRY_LOOK_DELAY);
+    // A bus may have filled the bench before the step began, and no bus unloads onto a full bench.
     return StepEnd::WaitsFor(GameEvents::UnitSpawned,
                              [this] { return _busSystem->GetFreeSeatsCount(FIRST_ZONE) == 0; });
 }

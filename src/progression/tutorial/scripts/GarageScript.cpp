@@ -105,9 +105,8 @@ StepEnd GarageScript::GoToResourcePickPoint(const TutorialConfig& row) {
     Tip(row);
     // The generator tells only of its third item since the level loaded: three that he took before the step, whether
     // he still carries them or not, are never told again, and the step would wait for good.
-    return StepEnd::WaitsFor(GameEvents::TakeResources, [this, generator] {
-        return Carried(FIRST_ORDER) >= FIRST_ORDER_SIZE || (generator && generator->HasToldOfFirstOrder());
-    });
+    return StepEnd::WaitsFor(GameEvents::TakeResources,
+                             [generator] { return generator && generator->HasToldOfFirstOrder(); });
 }
 
 StepEnd GarageScript::GoToPoliceCarPoint(const TutorialConfig& row) {

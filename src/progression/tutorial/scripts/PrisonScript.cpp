@@ -168,14 +168,11 @@ StepEnd PrisonScript::LookAtAggressive() {
     HideArrows();
     ClearArrows();
     // After a restart nobody is remembered, so there is no look to come back from.
-    const StepEnd end = StepEnd::WaitsFor(GameEvents::ShowedAggressive, [this] {
+    InvokeSystem::StartInvoke({&Tutorial(), &TutorialSystem::FindAggressiveDelay}, SHOW_DELAY);
+    return StepEnd::WaitsFor(GameEvents::ShowedAggressive, [this] {
         const Ref<AIUnit> prisoner = Tutorial().CurrentUnit();
         return !prisoner || !prisoner->CurrentCell().As<CellType1>();
     });
-    // A step that ends at once leaves no look behind, to come during the next one.
-    if (!end.IsReached())
-        InvokeSystem::StartInvoke({&Tutorial(), &TutorialSystem::FindAggressiveDelay}, SHOW_DELAY);
-    return end;
 }
 
 StepEnd PrisonScript::AppeasePrisoner(const TutorialConfig& row) {
