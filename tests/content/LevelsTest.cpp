@@ -116,8 +116,23 @@ protected:
         EXPECT_EQ(posts(UnitType::AIDogWalker), 2);
     }
 
-    /// A player who could touch both would be asked to watch an ad while he pays, or after he has paid.
-    void CheckAdPads() {
+    /// A player who could touch pads of two points at once would be served by both: handed a supply that the bin next
+    /// to it takes, shown two windows, asked to watch an ad for the area he is paying for. An area's ad pad counts as a
+    /// point of its own. Triggers that nothing listens to on entry, a drop-off's outline or a pen's lock (which only
+    /// sees him leave), do nothing to him.
+    void CheckPadsApart() {
+        struct Pad {
+            const Collider* Trigger;
+            const Object* Owner;
+        };
+        std::vector<Pad> pads;
+        for (const Ref<InteractiveView>& pad : All<InteractiveView>())
+            if (pad->TriggerEnterAction.HasHandlers())
+                pads.push_back(
+                    {pad->GetNode().GetComponent<Collider>(), pad->GetNode().GetComponentInParent<BasePointView>()});
+        for (const Ref<AdsBuyPointInteractive>& pad : All<AdsBuyPointInteractive>())
+            pads.push_back({pad->GetNode().GetComponent<Collider>(), pad.Get()});
+
         const float reach = 2 * Get<PlayerView>().GetNode().GetComponent<CapsuleCollider>()->Radius();
         const auto gap = [](const Collider& one, const Collider& other) {
             const Rect a = one.GetFootprint().Bounds();
@@ -125,14 +140,12 @@ protected:
             const Vec2 apart = glm::max(glm::max(a.Min - b.Max, b.Min - a.Max), Vec2(0));
             return glm::length(apart);
         };
-        for (const Ref<NewAreaPoint>& area : All<NewAreaPoint>()) {
-            const Ref<Node> pad = area->BuyPad() ? &area->BuyPad()->GetNode() : nullptr;
-            const auto adPad = pad ? pad->GetComponentInChildren<AdsBuyPointInteractive>(Inactive::Include) : nullptr;
-            if (adPad) {
-                EXPECT_GT(gap(*pad->GetComponent<Collider>(), *adPad->GetNode().GetComponent<Collider>()), reach)
-                    << area->GetNode().Path();
-            }
-        }
+        for (auto one = pads.begin(); one != pads.end(); ++one)
+            for (auto other = one + 1; other != pads.end(); ++other)
+                if (one->Owner != other->Owner) {
+                    EXPECT_GT(gap(*one->Trigger, *other->Trigger), reach)
+                        << one->Trigger->GetNode().Path() << " and " << other->Trigger->GetNode().Path();
+                }
     }
 
     /// The judge lets go of a hearing when its accused leaves the entry pad, so he must not leave it on his way to the
@@ -173,7 +186,7 @@ TEST_F(LevelsTest, EachLevelHasWhatTheCodeLooksUp) {
         CheckFixedPlaces();
         CheckRegisters();
         CheckPosts();
-        CheckAdPads();
+        CheckPadsApart();
         CheckDocks();
         CheckTasks();
     }
