@@ -4,6 +4,7 @@
 #include "core/level/LevelView.h"
 #include "core/state/AppEventProvider.h"
 #include "core/state/GameFlags.h"
+#include "engine/base/Log.h"
 #include "progression/ranks/RankSystem.h"
 #include "progression/rewards/RewardCase.h"
 #include "progression/rewards/RewardFactory.h"
@@ -263,6 +264,8 @@ void TutorialSystem::SpawnTutorialAngryPrisoner() {
         return;
     if (aggression)
         aggression->Init();
+    else
+        Log::Warning("The level has no AggressiveView: nobody turns angry");
     Ref<AIUnit> prisoner;
     // Spawned into a cell that is not bought, or full, he would stand in a cell that is not there, or be one too many.
     if (cell->IsBought() && cell->HaveEmptyPlace()) {

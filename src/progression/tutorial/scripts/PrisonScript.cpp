@@ -167,8 +167,8 @@ StepEnd PrisonScript::WaitingAggressive() {
 StepEnd PrisonScript::LookAtAggressive() {
     HideArrows();
     ClearArrows();
-    // After a restart nobody is remembered, so there is no look to come back from.
     InvokeSystem::StartInvoke({&Tutorial(), &TutorialSystem::FindAggressiveDelay}, SHOW_DELAY);
+    // After a restart nobody is remembered, so there is no look to come back from.
     return StepEnd::WaitsFor(GameEvents::ShowedAggressive, [this] {
         const Ref<AIUnit> prisoner = Tutorial().CurrentUnit();
         return !prisoner || !prisoner->CurrentCell().As<CellType1>();
