@@ -36,7 +36,7 @@ using StepAction = TutorialStepAction;
 const std::vector<int> PRISON{1, 2, 6};
 constexpr int GARAGE = 20;
 constexpr int COURT = 30;
-/// The court's first judge, who starts bought: the staff serve him only once a session has saved him so.
+/// The court's first judge, who starts bought: the staff serve him only once a save has marked him bought.
 constexpr int FIRST_JUDGE = 31;
 const std::vector<int> DOG_SCHOOL{60, 61};
 constexpr int DOG_PEN = 62;

@@ -17,7 +17,7 @@ class StationTest : public GameTest {
 protected:
     // The ids of the level's pads, room by room. Each room has one of everything that it needs.
     static inline const std::vector<int> PRISON{1, 2, 6};
-    /// With the record that the first judge's first session leaves, without which the staff do not serve him.
+    /// With the record that the first judge's first game leaves in the save, without which the staff do not serve him.
     static inline const std::vector<int> COURT{30, 31};
     static inline const std::vector<int> DOGS{60, 61, 62};
     static std::vector<int> Everything();
